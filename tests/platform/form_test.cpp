@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/placement.h"
+#include "ui/forms.h"
 #include "qtsupport/window_testing.h"
 #include "support/fresh_state.h"
 #include "support/scripted_ui.h"
@@ -32,48 +33,61 @@ std::vector<std::string>& Trace() {
 // A window that writes down what happens to it.
 class ProbeForm : public Form {
  public:
-  explicit ProbeForm(const FormTraits& traits) : Form(traits) {
+  ProbeForm(const char* name, const FormTraits& traits) : Form(traits), name_(name) {
     setFixedSize(120, 60);
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     connect(Command1, &QPushButton::clicked, this, [this] {
       Unload();
-      Trace().push_back("after unload " + std::to_string(Number()));  // the handler goes on
+      Trace().push_back("after unload " + name_);  // the handler goes on
     });
   }
   QPushButton* Command1;
 
  protected:
-  void Form_Load() override { Trace().push_back("load " + std::to_string(Number())); }
-  void Form_Unload() override { Trace().push_back("unload " + std::to_string(Number())); }
+  void Form_Load() override { Trace().push_back("load " + name_); }
+  void Form_Unload() override { Trace().push_back("unload " + name_); }
   void Rebuild() override { Trace().push_back("rebuild"); }
   void Redraw() override { Trace().push_back("redraw"); }
+
+ private:
+  std::string name_;
 };
+
+// The probes, numbered past every window of the game.
+constexpr int kPausing = testing::kFirstTestForm + 1;
+constexpr int kNoCloseItem = testing::kFirstTestForm + 2;
+constexpr int kChildList = testing::kFirstTestForm + 3;
+constexpr int kOwnedWindow = testing::kFirstTestForm + 4;
+// A number no class is registered under.
+constexpr int kUnregistered = testing::kFirstTestForm - 1;
 
 template <int N>
 struct Probe;
 // A dialog that pauses the clock and asks for the main window when it closes.
 template <>
-struct Probe<101> : ProbeForm {
-  Probe() : ProbeForm({.pauseClock = true, .resumeRequestOnUnload = true}) {}
+struct Probe<kPausing> : ProbeForm {
+  Probe() : ProbeForm("pausing", {.pauseClock = true, .resumeRequestOnUnload = true}) {}
 };
 // A dialog with no close item.
 template <>
-struct Probe<102> : ProbeForm {
-  Probe() : ProbeForm({.removeCloseItem = true}) {}
+struct Probe<kNoCloseItem> : ProbeForm {
+  Probe() : ProbeForm("no close item", {.removeCloseItem = true}) {}
 };
 // A list inside the main window.
 template <>
-struct Probe<103> : ProbeForm {
-  Probe() : ProbeForm({.kind = FormKind::Child, .trackOpen = true, .servesRefresh = true}) {}
+struct Probe<kChildList> : ProbeForm {
+  Probe() : ProbeForm("child", {.kind = FormKind::Child, .trackOpen = true, .servesRefresh = true}) {}
 };
 // A window owned by the main window.
 template <>
-struct Probe<104> : ProbeForm {
-  Probe() : ProbeForm({.kind = FormKind::Owned, .trackOpen = true}) {}
+struct Probe<kOwnedWindow> : ProbeForm {
+  Probe() : ProbeForm("owned", {.kind = FormKind::Owned, .trackOpen = true}) {}
 };
 
-const bool registered = platform::RegisterForm<Probe<101>>(101) && platform::RegisterForm<Probe<102>>(102) &&
-                        platform::RegisterForm<Probe<103>>(103) && platform::RegisterForm<Probe<104>>(104);
+const bool registered = platform::RegisterForm<Probe<kPausing>>(kPausing) &&
+                        platform::RegisterForm<Probe<kNoCloseItem>>(kNoCloseItem) &&
+                        platform::RegisterForm<Probe<kChildList>>(kChildList) &&
+                        platform::RegisterForm<Probe<kOwnedWindow>>(kOwnedWindow);
 
 class FormTest : public ::testing::Test {
  protected:
@@ -101,12 +115,12 @@ class FormTest : public ::testing::Test {
 
 TEST_F(FormTest, AWindowNumberWithoutAClassIsReportedOnceAndNothingHappens) {
   testing::LogCapture log;
-  Forms().Show(99, ui::Modal);
-  Forms().Show(99, ui::Modeless);
-  EXPECT_EQ(Forms().Load(99), nullptr);
-  Forms().Unload(99);
-  EXPECT_FALSE(Forms().IsLoaded(99));
-  EXPECT_EQ(log.Count("Form99 missing"), 1);
+  Forms().Show(kUnregistered, ui::Modal);
+  Forms().Show(kUnregistered, ui::Modeless);
+  EXPECT_EQ(Forms().Load(kUnregistered), nullptr);
+  Forms().Unload(kUnregistered);
+  EXPECT_FALSE(Forms().IsLoaded(kUnregistered));
+  EXPECT_EQ(log.Count(form::Name(kUnregistered) + " missing"), 1);
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(QApplication::topLevelWidgets().count(&main), 1);
 }
@@ -114,31 +128,31 @@ TEST_F(FormTest, AWindowNumberWithoutAClassIsReportedOnceAndNothingHappens) {
 TEST_F(FormTest, AModalShowReturnsAfterTheWindowClosedWithItsLoadAndUnloadSteps) {
   g().GameActive = 1;
   ModalScript script;
-  script.When(101, [&](Form& form) {
+  script.When(kPausing, [&](Form& form) {
     EXPECT_TRUE(form.isModal());
     EXPECT_EQ(form.parentWidget(), &main);
     EXPECT_FALSE(ui.ClockRunning());
     Click(form);
   });
-  Forms().Show(101, ui::Modal);
+  Forms().Show(kPausing, ui::Modal);
   EXPECT_TRUE(script.Done());
-  EXPECT_FALSE(Forms().IsLoaded(101));
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"load 101", "unload 101", "after unload 101"}));
+  EXPECT_FALSE(Forms().IsLoaded(kPausing));
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"load pausing", "unload pausing", "after unload pausing"}));
   EXPECT_TRUE(ui.ClockRunning());
   EXPECT_EQ(g().ResumeRequest, Value(1));
 }
 
 TEST_F(FormTest, EveryShowLoadsAFreshWindow) {
   ModalScript script;
-  script.When(101, Click).When(101, Click);
-  Forms().Show(101, ui::Modal);
-  Forms().Show(101, ui::Modal);
-  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "load 101"), 2);
+  script.When(kPausing, Click).When(kPausing, Click);
+  Forms().Show(kPausing, ui::Modal);
+  Forms().Show(kPausing, ui::Modal);
+  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "load pausing"), 2);
 }
 
 TEST_F(FormTest, ADialogWithoutItsCloseItemClosesOnlyByItsButtons) {
   ModalScript script;
-  script.When(102, [](Form& form) {
+  script.When(kNoCloseItem, [](Form& form) {
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     QCloseEvent close;
     QApplication::sendEvent(&form, &close);
@@ -152,93 +166,102 @@ TEST_F(FormTest, ADialogWithoutItsCloseItemClosesOnlyByItsButtons) {
     EXPECT_TRUE(form.Loaded());
     Click(form);
   });
-  Forms().Show(102, ui::Modal);
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"load 102", "unload 102", "after unload 102"}));
+  Forms().Show(kNoCloseItem, ui::Modal);
+  EXPECT_EQ(Trace(),
+            (std::vector<std::string>{"load no close item", "unload no close item", "after unload no close item"}));
 }
 
 TEST_F(FormTest, TheCloseBoxOfAWindowThatKeepsItUnloadsIt) {
   ModalScript script;
-  script.When(101, [](Form& form) {
+  script.When(kPausing, [](Form& form) {
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
     QCloseEvent close;
     QApplication::sendEvent(&form, &close);
   });
-  Forms().Show(101, ui::Modal);
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"load 101", "unload 101"}));
+  Forms().Show(kPausing, ui::Modal);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"load pausing", "unload pausing"}));
 }
 
 TEST_F(FormTest, AnInnerDialogMayUnloadItsOpenerWhileBothAreOpen) {
   ModalScript script;
-  script.When(101, [](Form&) { Forms().Show(102, ui::Modal); })
-      .When(102, [](Form&) {
-        Forms().Unload(101);  // as closing every window at the end of a game does
-        Forms().Unload(102);
+  script.When(kPausing, [](Form&) { Forms().Show(kNoCloseItem, ui::Modal); })
+      .When(kNoCloseItem, [](Form&) {
+        Forms().Unload(kPausing);  // as closing every window at the end of a game does
+        Forms().Unload(kNoCloseItem);
       });
-  Forms().Show(101, ui::Modal);
+  Forms().Show(kPausing, ui::Modal);
   ProcessEvents();
-  EXPECT_FALSE(Forms().IsLoaded(101));
-  EXPECT_FALSE(Forms().IsLoaded(102));
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"load 101", "load 102", "unload 101", "unload 102"}));
+  EXPECT_FALSE(Forms().IsLoaded(kPausing));
+  EXPECT_FALSE(Forms().IsLoaded(kNoCloseItem));
+  EXPECT_EQ(Trace(),
+            (std::vector<std::string>{"load pausing", "load no close item", "unload pausing", "unload no close item"}));
 }
 
 TEST_F(FormTest, AChildWindowLivesInTheMainWindowAndServesItsRefreshRequests) {
-  g().FormSlot[103].Rebuild = 1;  // raised while the window was closed
-  Forms().Show(103, ui::Modeless);
-  Form* list = Forms().Find(103);
+  g().FormSlot[kChildList].Rebuild = 1;  // raised while the window was closed
+  Forms().Show(kChildList, ui::Modeless);
+  Form* list = Forms().Find(kChildList);
   ASSERT_NE(list, nullptr);
   ASSERT_NE(list->SubWindow(), nullptr);
   EXPECT_EQ(area->subWindowList().count(list->SubWindow()), 1);
-  EXPECT_EQ(g().FormSlot[103].Open, Value(1));
+  EXPECT_EQ(g().FormSlot[kChildList].Open, Value(1));
   // Its 100 ms timer serves the request; a loaded machine may be late.
   for (int waited = 0; waited < 5000 && Trace().size() < 3; waited += 50) ProcessEvents(50);
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"load 103", "rebuild", "redraw"}));
-  EXPECT_EQ(g().FormSlot[103].Rebuild, Value(0));
-  EXPECT_EQ(g().FormSlot[103].Redraw, Value(0));
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"load child", "rebuild", "redraw"}));
+  EXPECT_EQ(g().FormSlot[kChildList].Rebuild, Value(0));
+  EXPECT_EQ(g().FormSlot[kChildList].Redraw, Value(0));
 
   // Its frame's close box unloads it.
   list->SubWindow()->close();
   ProcessEvents();
-  EXPECT_FALSE(Forms().IsLoaded(103));
-  EXPECT_EQ(g().FormSlot[103].Open, Value(0));
+  EXPECT_FALSE(Forms().IsLoaded(kChildList));
+  EXPECT_EQ(g().FormSlot[kChildList].Open, Value(0));
   EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
 TEST_F(FormTest, AnOwnedWindowStaysModelessInFrontOfTheMainWindow) {
-  Forms().Show(104, ui::Modeless);
-  Forms().Show(104, ui::Modeless);  // only brings it forward
-  Form* owned = Forms().Find(104);
+  Forms().Show(kOwnedWindow, ui::Modeless);
+  Forms().Show(kOwnedWindow, ui::Modeless);  // only brings it forward
+  Form* owned = Forms().Find(kOwnedWindow);
   ASSERT_NE(owned, nullptr);
   EXPECT_TRUE(owned->isVisible());
   EXPECT_FALSE(owned->isModal());
   EXPECT_EQ(owned->parentWidget(), &main);
-  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "load 104"), 1);
-  EXPECT_EQ(g().FormSlot[104].Open, Value(1));
-  Forms().Unload(104);
-  EXPECT_EQ(g().FormSlot[104].Open, Value(0));
+  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "load owned"), 1);
+  EXPECT_EQ(g().FormSlot[kOwnedWindow].Open, Value(1));
+  Forms().Unload(kOwnedWindow);
+  EXPECT_EQ(g().FormSlot[kOwnedWindow].Open, Value(0));
 }
 
-TEST_F(FormTest, DialogsCentreOverTheMainWindowOrTheScreenWhenItIsMinimised) {
+TEST_F(FormTest, DialogsCentreTheirFrameOverTheMainWindowOrTheScreenWhenItIsMinimised) {
   main.move(100, 50);
   main.show();
+  ProcessEvents();
+  const QSize frame = main.frameGeometry().size() - main.size();
+  ASSERT_NE(frame, QSize(0, 0));
+  // Not yet shown, a dialog has no frame of its own: it is centred with the
+  // main window's, frame and all.
   QWidget dialog;
   dialog.resize(200, 100);
+  const QSize outer = QSize(200, 100) + frame;
   platform::CentreOverMainWindow(&dialog);
-  QRect outer = main.frameGeometry();
-  EXPECT_EQ(dialog.pos(), QPoint(outer.x() + (outer.width() - 200) / 2, outer.y() + (outer.height() - 100) / 2));
+  QRect area = main.frameGeometry();
+  EXPECT_EQ(dialog.pos(), QPoint(area.x() + (area.width() - outer.width()) / 2,
+                                 area.y() + (area.height() - outer.height()) / 2));
 
   main.showMinimized();
   platform::CentreOverMainWindow(&dialog);
   QRect screen = dialog.screen()->geometry();
-  EXPECT_EQ(dialog.pos(), QPoint((screen.width() - 200) / 2, (screen.height() - 100) / 2));
+  EXPECT_EQ(dialog.pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
 }
 
 TEST_F(FormTest, RegisteringANumberTwiceKeepsTheFirstClass) {
   testing::LogCapture log;
-  EXPECT_FALSE(platform::RegisterForm<Probe<102>>(101));
-  EXPECT_FALSE(platform::RegisterForm<Probe<102>>(129));
+  EXPECT_FALSE(platform::RegisterForm<Probe<kNoCloseItem>>(kPausing));
+  EXPECT_FALSE(platform::RegisterForm<Probe<kNoCloseItem>>(platform::FormHost::kMaxForm + 1));
   EXPECT_EQ(log.Lines().size(), 2u);
-  Forms().Load(101);
-  EXPECT_EQ(dynamic_cast<Probe<101>*>(Forms().Find(101)) != nullptr, true);
+  Forms().Load(kPausing);
+  EXPECT_EQ(dynamic_cast<Probe<kPausing>*>(Forms().Find(kPausing)) != nullptr, true);
 }
 
 }  // namespace

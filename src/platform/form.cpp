@@ -137,6 +137,15 @@ void FormHost::SetMainWindow(QWidget* main, QMdiArea* area) {
   area_ = area;
 }
 
+QTimer* NewFormTimer(QObject* owner, int interval, std::function<void()> tick, Qt::TimerType type) {
+  auto* timer = new QTimer(owner);
+  timer->setObjectName(QLatin1String(kFormTimerName));
+  timer->setTimerType(type);
+  timer->setInterval(interval);
+  QObject::connect(timer, &QTimer::timeout, owner, std::move(tick));
+  return timer;
+}
+
 bool FormHost::Registered(int form) const { return Registry().count(form) != 0; }
 
 Form* FormHost::Find(int form) const {
@@ -166,9 +175,7 @@ Form* FormHost::Load(int form) {
   if (traits.trackOpen) g.FormSlot[form].Open = 1;
   if (traits.pauseClock) ui::PauseClock();
   if (traits.servesRefresh) {
-    window->refreshTimer_ = new QTimer(window);
-    window->refreshTimer_->setInterval(kRefreshInterval);
-    QObject::connect(window->refreshTimer_, &QTimer::timeout, window, [window] { window->ServeRefreshRequests(); });
+    window->refreshTimer_ = NewFormTimer(window, kRefreshInterval, [window] { window->ServeRefreshRequests(); });
     window->refreshTimer_->start();
   }
   window->Form_Load();

@@ -115,6 +115,8 @@ class Form : public QDialog {
   // Serves the refresh requests raised for this window: FormRebuild first
   // (it raises FormRedraw), then FormRedraw.
   void ServeRefreshRequests();
+  // The timer that serves them every 100 ms (servesRefresh), or nullptr.
+  QTimer* RefreshTimer() const { return refreshTimer_; }
 
   // Esc does nothing in the game's dialogs; QDialog's reject would close them.
   void reject() override {}
@@ -144,6 +146,14 @@ class Form : public QDialog {
   QMdiSubWindow* subWindow_ = nullptr;
   QTimer* refreshTimer_ = nullptr;
 };
+
+// The object name every timer of a game window carries (a window's Timer1,
+// the refresh timer): what tells them from Qt's and the desktop's timers.
+inline constexpr char kFormTimerName[] = "FormTimer";
+
+// A timer of window `owner`: once started, `tick` runs every `interval`
+// milliseconds.
+QTimer* NewFormTimer(QObject* owner, int interval, std::function<void()> tick, Qt::TimerType type = Qt::CoarseTimer);
 
 // Every window of the program, by number: loads them on first use, shows
 // them modal, modeless or as MDI children, unloads them.

@@ -24,6 +24,7 @@ using platform::FormTraits;
 using platform::Forms;
 using testing::ModalScript;
 using testing::ProcessEvents;
+using testing::Tick;
 
 std::vector<std::string>& Trace() {
   static std::vector<std::string> trace;
@@ -205,8 +206,8 @@ TEST_F(FormTest, AChildWindowLivesInTheMainWindowAndServesItsRefreshRequests) {
   ASSERT_NE(list->SubWindow(), nullptr);
   EXPECT_EQ(area->subWindowList().count(list->SubWindow()), 1);
   EXPECT_EQ(g().FormSlot[kChildList].Open, Value(1));
-  // Its 100 ms timer serves the request; a loaded machine may be late.
-  for (int waited = 0; waited < 5000 && Trace().size() < 3; waited += 50) ProcessEvents(50);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"load child"}));
+  Tick(list->RefreshTimer());  // its 100 ms timer serves the request
   EXPECT_EQ(Trace(), (std::vector<std::string>{"load child", "rebuild", "redraw"}));
   EXPECT_EQ(g().FormSlot[kChildList].Rebuild, Value(0));
   EXPECT_EQ(g().FormSlot[kChildList].Redraw, Value(0));

@@ -38,6 +38,7 @@ Screenshot::Screenshot(std::initializer_list<std::string> names) {
   }
   hint_ += " (and KORATSU_SCREENSHOT_DIR to a folder) for this scene's picture";
   if (!Asked()) return;
+  realTicks_.emplace();
   SetComputerClock(&clock_);
   Settle();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include <QImage>
@@ -26,7 +27,8 @@ class Screenshot {
   // `names` are the pictures the scene can take. When one of them is asked
   // for, first lets the desktop frame and place what is already on screen,
   // and fixes the computer's clock, so that a game set up from here on has
-  // the same date and the same random draws each time.
+  // the same date and the same random draws each time. The windows' timers
+  // then tick by real time, as on the player's screen.
   Screenshot(std::initializer_list<std::string> names);
   ~Screenshot();
   Screenshot(const Screenshot&) = delete;
@@ -56,6 +58,7 @@ class Screenshot {
   std::string asked_;
   std::string hint_;
   FixedClock clock_{{2026, 4, 6, 2, 17, 0, 0}, 61200.0};  // a Monday, five in the afternoon
+  std::optional<RealTicks> realTicks_;
 };
 
 // A scene's new game in `main`, the player named `name`, after its first

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -35,6 +36,37 @@ class ProgramFolderEnvironment : public ::testing::Environment {
 };
 
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new ProgramFolderEnvironment);
+
+// Passes over the timer events of the game windows' timers, but for the
+// ticks a test asks for and while real ticks are let through.
+class FormTimerHold : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Timer || realTicks > 0) return false;
+    if (std::find(asked.begin(), asked.end(), event) != asked.end()) return false;
+    return watched->objectName() == QLatin1String(platform::kFormTimerName) && qobject_cast<QTimer*>(watched);
+  }
+  // The ticks being given, innermost last: a tick may open a window whose
+  // own loop runs while it lasts.
+  std::vector<const QEvent*> asked;
+  int realTicks = 0;
+};
+
+FormTimerHold* hold = nullptr;
+
+class FormTimerHoldEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    hold = new FormTimerHold;
+    QCoreApplication::instance()->installEventFilter(hold);
+  }
+  void TearDown() override {
+    delete hold;  // leaves the application's filters
+    hold = nullptr;
+  }
+};
+
+[[maybe_unused]] const auto* timerHold = ::testing::AddGlobalTestEnvironment(new FormTimerHoldEnvironment);
 
 }  // namespace
 
@@ -127,6 +159,20 @@ void ProcessEvents(int milliseconds) {
     QApplication::processEvents(QEventLoop::AllEvents, 5);
   } while (clock.elapsed() < milliseconds);
 }
+
+void Tick(QTimer* timer) {
+  if (!timer->isActive()) {
+    ADD_FAILURE() << "a stopped timer does not tick";
+    return;
+  }
+  QTimerEvent event(timer->timerId());
+  hold->asked.push_back(&event);
+  QCoreApplication::sendEvent(timer, &event);
+  hold->asked.pop_back();
+}
+
+RealTicks::RealTicks() { ++hold->realTicks; }
+RealTicks::~RealTicks() { --hold->realTicks; }
 
 void LeftMouse(QWidget* target, QEvent::Type type, QPoint at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;

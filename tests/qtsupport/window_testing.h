@@ -83,6 +83,23 @@ constexpr int kFirstTestForm = 100;
 // Lets Qt handle what is pending (deferred deletions, paint, timers due).
 void ProcessEvents(int milliseconds = 0);
 
+// In a window test the game windows' timers (the clocks, the refresh
+// timers) start, stop and keep their intervals, but time alone never makes
+// them tick: no tick runs the game's rules between a test's steps, however
+// busy the machine. A test that wants a tick asks for it here: one tick of
+// started timer `timer`, as its interval running out would give it.
+void Tick(QTimer* timer);
+
+// The game windows' timers tick by real time while this lives (a picture of
+// a scene as it runs).
+class RealTicks {
+ public:
+  RealTicks();
+  ~RealTicks();
+  RealTicks(const RealTicks&) = delete;
+  RealTicks& operator=(const RealTicks&) = delete;
+};
+
 // Every registered window that stands on its own, loaded in turn, handed to
 // `check` with its number, and unloaded; the main window's children are passed over.
 void ForEachOwnWindow(const std::function<void(int number, platform::Form& window)>& check);

@@ -26,7 +26,7 @@ namespace koratsu {
 namespace {
 
 using testing::SavedBytes;
-using testing::TempPath;
+using testing::TempFolder;
 
 std::vector<std::string_view> Lines(std::string_view bytes) {
   std::vector<std::string_view> lines;
@@ -172,13 +172,13 @@ TEST(SaveFileTest, NewWorldReadIntoAFreshWorldWritesTheSameBytes) {
 
 TEST(SaveFileTest, BusyLateGameReadsBackExactlyAndWritesTheSameBytes) {
   auto saved = BusyGame();
-  std::string path = TempPath("busy");
+  const TempFolder folder;
+  const std::string path = (folder / "busy.krt").string();
   save::Result written = save::WriteSaveFile(*saved, path);
   ASSERT_TRUE(written) << written.error;
 
   auto loaded = std::make_unique<GameState>();
   save::Result read = save::ReadSaveFile(*loaded, path);
-  std::filesystem::remove(path);
   ASSERT_TRUE(read) << read.error;
   std::string first = SavedBytes(*saved);
   EXPECT_EQ(SavedBytes(*loaded), first);
@@ -384,7 +384,8 @@ TEST_F(FailedReadTest, EachFaultFailsAndLeavesTheTargetUntouched) {
 }
 
 TEST_F(FailedReadTest, AMissingFileFailsAndLeavesTheTargetUntouched) {
-  save::Result read = save::ReadSaveFile(*target, TempPath("missing"));
+  const TempFolder folder;
+  save::Result read = save::ReadSaveFile(*target, (folder / "missing.krt").string());
   EXPECT_FALSE(read);
   EXPECT_NE(read.error.find("cannot open"), std::string::npos) << read.error;
   ExpectUntouched("a missing file");
@@ -422,6 +423,7 @@ TEST(SaveFileTest, AStateNoFileCouldCarryBackIsNotWritten) {
       {"a count that is not a number", [](GameState& g) { g.MangaCount = "many"; }},
       {"the poll artists through a full table", [](GameState& g) { g.PollArtistCount = 33; }},
   };
+  const TempFolder folder;
   for (const Case& c : cases) {
     auto state = std::make_unique<GameState>();
     GameState& g = *state;
@@ -430,7 +432,7 @@ TEST(SaveFileTest, AStateNoFileCouldCarryBackIsNotWritten) {
     save::Result made = save::SaveFileBytes(g, bytes);
     EXPECT_FALSE(made) << c.what;
     EXPECT_TRUE(bytes.empty()) << c.what;
-    std::string path = TempPath("refused");
+    const std::string path = (folder / "refused.krt").string();
     EXPECT_FALSE(save::WriteSaveFile(g, path)) << c.what;
     EXPECT_FALSE(std::filesystem::exists(path)) << c.what;
   }

@@ -22,9 +22,6 @@ std::string FirstDifference(const std::string& a, const std::string& b);
 std::string ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const std::string& bytes);
 
-// A path in the temporary folder named after `name` and the running test.
-std::string TempPath(const std::string& name);
-
 // A folder of its own in the temporary folder, removed with all it holds.
 class TempFolder {
  public:

@@ -10,6 +10,7 @@
 #include "save/schema.h"
 #include "save/writer.h"
 #include "shell/save_load.h"
+#include "support/save_bytes.h"
 #include "state/koudou_mode.h"
 #include "ui/forms.h"
 #include "ui/tutorial_stages.h"
@@ -161,7 +162,8 @@ void SoakPlayer::TakeCare() {
 
 void SoakPlayer::SaveAndLoad() {
   namespace fs = std::filesystem;
-  const fs::path folder = options_.folder.empty() ? fs::temp_directory_path() : fs::path(options_.folder);
+  const TempFolder own;
+  const fs::path folder = options_.folder.empty() ? own.Path() : fs::path(options_.folder);
   // A name of this run's own: two runs of one seed at once (two test
   // processes) must not write over each other's file.
   static const unsigned run = std::random_device{}();

@@ -36,9 +36,7 @@ Form31::Form31() : Form({.kind = platform::FormKind::Owned, .centre = false}) {
 
   DateClock{Label1, Label2}.Build(this, 1200, 1320);
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kTimerInterval, [this] { Timer1_Timer(); });
 }
 
 void Form31::Form_Load() {

@@ -191,9 +191,7 @@ Form11::Form11() : Form({.kind = platform::FormKind::Child, .trackOpen = true}) 
   // A wheel line moves the panel as far as an arrow does: a volume row.
   platform::ScrollWithWheel(Picture2, VScroll1, kVolumeRowStep);
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kTimerInterval, [this] { Timer1_Timer(); });
 }
 
 namespace {

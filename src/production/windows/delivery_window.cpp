@@ -79,9 +79,7 @@ Form18::Form18() : Form({.removeCloseItem = true, .pauseClock = true}) {
   Picture3->hide();
   for (size_t i : {0, 2, 3}) Label1[i] = Picture3->Label1[i];
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kTimerInterval, [this] { Timer1_Timer(); });
 
   UseCompactLayout();
 }

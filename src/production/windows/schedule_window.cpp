@@ -112,9 +112,7 @@ Form15::Form15() : Form({.pauseClock = true, .resumeRequestOnUnload = true}) {
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kTimerInterval, [this] { Timer1_Timer(); });
 }
 
 bool Form15::RowShown(int slot) const { return !Label3[static_cast<size_t>(slot)]->isHidden(); }

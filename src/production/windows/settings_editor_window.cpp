@@ -128,9 +128,7 @@ Form5::Form5() : Form({.removeCloseItem = true, .resumeRequestOnUnload = true}) 
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kTimerInterval, [this] { Timer1_Timer(); });
 }
 
 void Form5::Form_Load() {

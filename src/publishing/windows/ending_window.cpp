@@ -53,9 +53,7 @@ Form17::Form17() : Form({.removeCloseItem = true, .pauseClock = true}) {
   Command1->setEnabled(false);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kTimerInterval, [this] { Timer1_Timer(); });
 }
 
 void Form17::Form_Load() {

@@ -22,9 +22,7 @@ Form68::Form68() : Form({.removeCloseItem = true, .pauseClock = true}) {
   Image1 = new QLabel(Picture1);
   Image1->setGeometry(kEnvelopeLeft, kEnvelopeTop, kEnvelopeSize, kEnvelopeSize);
   Image1->setPixmap(platform::FormPicture(form::kPostingAnimation, QStringLiteral("Image1")));
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kEnvelopeInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kEnvelopeInterval, [this] { Timer1_Timer(); });
 }
 
 void Form68::Form_Load() {

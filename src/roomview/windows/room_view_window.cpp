@@ -43,10 +43,7 @@ PixelBuffer ToBuffer(const QImage& picture) {
 Form1::Form1() : Form({.kind = platform::FormKind::Child, .centre = false, .trackOpen = true}) {
   setWindowTitle(QStringLiteral("ビジュアルウインドウ"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  Timer1 = new QTimer(this);
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(kFrameInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, kFrameInterval, [this] { Timer1_Timer(); }, Qt::PreciseTimer);
 }
 
 platform::FormMethods Form1::Methods() { return {{"GraphicChange", [this] { GraphicChange(); }}}; }

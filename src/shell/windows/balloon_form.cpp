@@ -114,9 +114,7 @@ BalloonForm::BalloonForm(const platform::FormTraits& traits, const Layout& layou
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(layout.timerInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, layout.timerInterval, [this] { Timer1_Timer(); });
 }
 
 void BalloonForm::Form_Unload() { Timer1->stop(); }

@@ -98,10 +98,7 @@ MDIForm1::MDIForm1() {
   layout->addWidget(Picture2);
   setCentralWidget(body);
 
-  Timer1 = new QTimer(this);
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(shell::kDesignClockInterval);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1 = platform::NewFormTimer(this, shell::kDesignClockInterval, [this] { Timer1_Timer(); }, Qt::PreciseTimer);
 
   BuildMenus();
   BuildToolbar();
@@ -135,13 +132,16 @@ void MDIForm1::PlaceOnScreen() {
 void MDIForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placedWithFrame_) return;
-  // The desktop tells the frame's size only once the window is on screen;
-  // the designed size is the outer one.
-  QTimer::singleShot(100, this, [this] {
+  // The designed size is the outer one. Most desktops tell the frame's size
+  // only once the window is on screen; where it is known already, the
+  // window takes its place at once, before anything opens over it.
+  auto placeWithFrame = [this] {
     if (placedWithFrame_ || frameGeometry().size() == size()) return;
     placedWithFrame_ = true;
     PlaceOnScreen();
-  });
+  };
+  placeWithFrame();
+  if (!placedWithFrame_) QTimer::singleShot(100, this, placeWithFrame);
 }
 
 void MDIForm1::MDIForm_Unload() { QCoreApplication::quit(); }

@@ -141,12 +141,12 @@ TEST_F(StudioWindowsTest, TheRoomShowsWhoMovedInAndWhoWasHiredBeforeTheClockRuns
   ASSERT_EQ(g().HouseKind, Value(1));
   Form1* view = platform::Forms().Find<Form1>(form::kRoomView);
   ASSERT_NE(view, nullptr);
-  ProcessEvents(100);
+  testing::Tick(view->Timer1);
   EXPECT_TRUE(FigureSeen(*view, g(), 0)) << "the player at the new room's door";
 
   Hire(2);
   ASSERT_NE(g().AsiDesk[0], Value(-1));
-  ProcessEvents(100);
+  testing::Tick(view->Timer1);
   EXPECT_TRUE(FigureSeen(*view, g(), 1)) << "the new assistant on his way to his desk";
 }
 

@@ -282,8 +282,7 @@ TEST_F(ArchiveWindowTest, TheListIsFilledAgainWhileTheCardIsOpen) {
   script.When(form::kWorkCard, [&](platform::Form& card) {
     AddWork(g(), "海の旅", 1);
     g().FormSlot[form::kArchive].Rebuild = 1;
-    for (int waited = 0; waited < 3000 && g().FormSlot[form::kArchive].Rebuild == 1; waited += 10)
-      testing::ProcessEvents(10);
+    testing::Tick(archive->Timer1);
     EXPECT_EQ(archive->List1->count(), 2);
     card.close();
   });

@@ -3,7 +3,6 @@
 
 #include "production/windows/completion_window.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "qtsupport/window_testing.h"
@@ -17,7 +16,6 @@ namespace {
 
 using platform::Form;
 using testing::ModalScript;
-using testing::ProcessEvents;
 
 class CompletionWindowTest : public ::testing::Test {
  protected:
@@ -46,15 +44,6 @@ class CompletionWindowTest : public ::testing::Test {
     for (int s = 0; s < kSlotCount; ++s)
       if (window->RowShown(s)) rows.push_back(s);
     return rows;
-  }
-
-  // Lets the window's own timer run until `done`, for at most a second.
-  template <class Done>
-  static bool WaitFor(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 1000) ProcessEvents(20);
-    return done();
   }
 
   testing::FreshState state;
@@ -116,14 +105,16 @@ TEST_F(CompletionWindowTest, ItFollowsTheSlotsAlsoWhileAModalWindowIsOpen) {
   for (int s : {0, 1, 2, 3}) Work(s, 10, 150, -1);
   Form6* window = Open();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return ShownRows(window).size() == 4; }));
+  testing::Tick(window->RefreshTimer());
+  ASSERT_EQ(ShownRows(window).size(), 4u);
 
   bool hidden = false;
   ModalScript script;
   script.When(form::kMessage, [&](Form& box) {
     g().SlotKanseido[2] = 0;
     g().FormSlot[form::kCompletion].Rebuild = 1;
-    hidden = WaitFor([&] { return !window->RowShown(2); });
+    testing::Tick(window->RefreshTimer());
+    hidden = !window->RowShown(2);
     static_cast<Form42&>(box).Command1[0]->click();
   });
   ui::ShowMessage("漫画が完成しました。");

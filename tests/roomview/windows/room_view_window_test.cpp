@@ -26,6 +26,7 @@ namespace koratsu {
 namespace {
 
 using testing::ProcessEvents;
+using testing::Tick;
 
 PixelBuffer Picture(const char* name) {
   const QImage image = platform::LoadImage(QString("Graphic/") + name).convertToFormat(QImage::Format_RGB32);
@@ -71,10 +72,9 @@ TEST_F(RoomViewTest, OpensAtTheTopLeftOfTheMainWindowWithTheApartment) {
   EXPECT_EQ(view->GraphicM.width, sheet::kSheetWidth);
   EXPECT_EQ(view->GraphicC.height, sheet::kSheetHeight);
 
-  // The timer composes frames on its own, whether the clock runs or not.
+  // The timer composes a frame on its own, whether the clock runs or not.
   g().SpriteVisibleCount = -1;
-  // Wait for a few frames; a loaded machine may deliver the first ones late.
-  for (int waited = 0; waited < 5000 && !(g().SpriteVisibleCount.Num() > 6); waited += 30) ProcessEvents(30);
+  Tick(view->Timer1);
   EXPECT_GT(g().SpriteVisibleCount.Num(), 6);
 
   // A frame is the room with the sprites over it, and it is what the window shows.

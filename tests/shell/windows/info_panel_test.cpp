@@ -53,11 +53,8 @@ class InfoPanelTest : public ::testing::Test {
     ui::Show(form::kInfoPanel, ui::Modeless);
     return platform::Forms().Find<Form4>(form::kInfoPanel);
   }
-  // Lets the panel's own 100 ms timer serve the pending request (a loaded
-  // machine may take longer than one period).
-  void WaitForRedraw() {
-    for (int waited = 0; waited < 3000 && g().FormSlot[form::kInfoPanel].Redraw == 1; waited += 10) ProcessEvents(10);
-  }
+  // The panel's own 100 ms timer comes round and serves the pending request.
+  void TickRefresh(Form4* panel) { testing::Tick(panel->RefreshTimer()); }
   // One step of the panel's timer after a redraw request.
   void Redraw(Form4* panel) {
     g().FormSlot[form::kInfoPanel].Redraw = 1;
@@ -77,7 +74,7 @@ TEST_F(InfoPanelTest, OpeningShowsEveryValueWithinOneTimerStep) {
   ASSERT_NE(panel->SubWindow(), nullptr);
   EXPECT_TRUE(panel->SubWindow()->isVisible());
   EXPECT_EQ(g().FormSlot[form::kInfoPanel].Redraw, Value(1)) << "the panel asks for its own first redraw";
-  WaitForRedraw();
+  TickRefresh(panel);
   EXPECT_EQ(g().FormSlot[form::kInfoPanel].Redraw, Value(0));
   EXPECT_EQ(panel->SubWindow()->windowTitle(), QStringLiteral("情報 - 指示待ち"));
   EXPECT_EQ(panel->NameText->text(), QStringLiteral("漫画太郎 "));
@@ -198,7 +195,7 @@ TEST_F(InfoPanelTest, ClosingItLetsTheWindowMenuOpenItAgain) {
   EXPECT_EQ(g().FormSlot[form::kInfoPanel].Open, Value(0));
   g().Kingaku = 3;
   panel = Open();
-  WaitForRedraw();
+  TickRefresh(panel);
   EXPECT_EQ(panel->MoneyText->text(), QStringLiteral("3円"));
 }
 

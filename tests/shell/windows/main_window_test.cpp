@@ -23,6 +23,7 @@ namespace {
 using platform::Form;
 using testing::ModalScript;
 using testing::ProcessEvents;
+using testing::Tick;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -55,9 +56,6 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsCentredOnTheTitleScreen) {
-  // The desktop reports the frame in its own time; a loaded machine takes longer.
-  ProcessEvents(250);
-  for (int wait = 0; wait < 40 && main->frameGeometry().size() != QSize(576, 460); ++wait) ProcessEvents(50);
   EXPECT_EQ(main->frameGeometry().size(), QSize(576, 460));
   QRect screen = main->screen()->geometry();
   EXPECT_EQ(main->frameGeometry().topLeft(), QPoint((screen.width() - 576) / 2, (screen.height() - 460) / 2));
@@ -131,7 +129,6 @@ TEST_F(MainWindowTest, CancellingANewGameLeavesTheRunningGameAsItWas) {
 }
 
 TEST_F(MainWindowTest, AChildWindowClosedByItsCloseBoxGivesTheFrontBackToTheOneActiveBeforeIt) {
-  ProcessEvents(150);  // the main window at its designed size
   testing::StartSceneGame(*main, "漫画家");
   auto frame = [](int form) {
     Form* window = platform::Forms().Find(form);
@@ -261,18 +258,18 @@ TEST_F(MainWindowTest, TimerEventsDuringARunningTickDoNothing) {
     // the clock on (a flag, not a count) while the tick still waits here.
     ui::PauseClock();
     ui::ResumeClock();
-    ProcessEvents(200);  // twenty intervals of the fast clock
+    for (int interval = 0; interval < 20; ++interval) Tick(main->Timer1);
     EXPECT_TRUE(main->Timer1->isActive());
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(g().StatusBarTick, Value(1));
     static_cast<Form42&>(form).Command1[0]->click();
   });
   main->SetClockRunning(true);
-  for (int i = 0; i < 300 && !script.Done(); ++i) ProcessEvents(10);
-  for (int i = 0; i < 300 && ticks < 2; ++i) ProcessEvents(10);
-  main->Timer1->stop();
+  Tick(main->Timer1);
   EXPECT_TRUE(script.Done());
-  EXPECT_GT(ticks, 1);  // and the clock goes on after it
+  Tick(main->Timer1);
+  main->Timer1->stop();
+  EXPECT_EQ(ticks, 2);  // and the clock goes on after it
 }
 
 // Not a test: the title screen, for the documentation (title).

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using testing::ProcessEvents;
 using testing::SavedBytes;
 using testing::FirstDifference;
-using testing::TempPath;
+using testing::TempFolder;
 
 // The real windows, with the player's answers to the file dialogs.
 class AnsweringUi : public QtUi {
@@ -86,7 +86,8 @@ TEST_F(SaveLoadWindowTest, AGameSavedWithTheFloatingToolsAndTheSlowSpeedComesBac
   g().FormSlot[form::kWorking].Top = 1500;
   g().FormSlot[form::kWorking].Left = 3000;
   g().Kingaku = 765432;
-  std::string path = TempPath("floating");
+  const TempFolder folder;
+  const std::string path = (folder / "floating.krt").string();
   answering.answers.push_back(path);
   main->MSaveGame_Click();
   ASSERT_TRUE(fs::exists(path));
@@ -128,7 +129,6 @@ TEST_F(SaveLoadWindowTest, AGameSavedWithTheFloatingToolsAndTheSlowSpeedComesBac
   std::string loaded = SavedBytes(g());
   std::string wanted = SavedBytes(expected);
   EXPECT_TRUE(loaded == wanted) << FirstDifference(loaded, wanted);
-  fs::remove(path);
   ui::Install(&qt.Ui());
 }
 
@@ -139,7 +139,8 @@ TEST_F(SaveLoadWindowTest, AFailedLoadSaysSoAndTheGameGoesOn) {
   QuietWindows();
   g().Kingaku = 4321;
   std::string before = SavedBytes(g());
-  std::string path = TempPath("broken");
+  const TempFolder folder;
+  const std::string path = (folder / "broken.krt").string();
   {
     std::ofstream out(path, std::ios::binary);
     out << "\"1.20\",\"Koratsu\",1\r\n";
@@ -154,7 +155,6 @@ TEST_F(SaveLoadWindowTest, AFailedLoadSaysSoAndTheGameGoesOn) {
   EXPECT_TRUE(script.Done());
   EXPECT_TRUE(SavedBytes(g()) == before);
   EXPECT_TRUE(main->Timer1->isActive());
-  fs::remove(path);
   ui::Install(&qt.Ui());
 }
 

@@ -116,7 +116,6 @@ TEST_F(TutorialWindowsTest, ANewStageReplacesTheLinesAndASingleLineDoesNotBlink)
 }
 
 TEST_F(TutorialWindowsTest, TheGuideStandsAtTheMainWindowsBottomRightAndTypesWithItsOwnValues) {
-  ProcessEvents(150);
   g().TalkText = "会話の行";
   g().TalkShownChars = 2;
   g().TalkMouth = 1;
@@ -139,7 +138,6 @@ QRect OnScreen(Form& window) {
 }
 
 TEST_F(TutorialWindowsTest, TheGuideLeavesTheInformationPanelInSight) {
-  ProcessEvents(150);  // the main window at its designed size
   ModalScript start;
   start.When(form::kTutorialStartEnd, [](Form& form) { static_cast<Form38&>(form).Command1->click(); })
       .When(form::kNewGame, [](Form& form) { TypeName(static_cast<Form3&>(form)); });

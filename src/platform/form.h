@@ -45,7 +45,8 @@
 // as declared, and disposes of the window: the next show loads a fresh one.
 // A handler may unload its own window and go on to its end.
 //
-// Window tests play the player's part in modal windows with ModalScript
+// Window tests play the player's part in modal windows with ModalScript and
+// give the windows' timers their ticks with Tick
 // (tests/qtsupport/window_testing.h).
 
 #include <array>

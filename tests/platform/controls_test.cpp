@@ -64,7 +64,7 @@ TEST_F(DropDownDialog, OpensWhenTheFocusComesAndLetsGoOfAPickedEntry) {
   ASSERT_TRUE(testing::ListOpen(box));
   testing::ClickListEntry(box, 2);
   EXPECT_EQ(box->currentIndex(), 2);
-  testing::ProcessEvents(50);
+  testing::ProcessEvents();
   EXPECT_FALSE(testing::ListOpen(box)) << "the focus came back from the list: it stays closed";
   EXPECT_TRUE(box->hasFocus());
 
@@ -90,7 +90,7 @@ TEST_F(DropDownDialog, TheOpenListTakesNoKeysButEsc) {
 
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(list, &escape);
-  testing::ProcessEvents(50);
+  testing::ProcessEvents();
   EXPECT_FALSE(testing::ListOpen(box));
   EXPECT_EQ(box->currentIndex(), 0);
 }

@@ -162,7 +162,7 @@ TEST_F(FormTest, ADialogWithoutItsCloseItemClosesOnlyByItsButtons) {
     QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
     QApplication::sendEvent(&form, &altF4);
     form.reject();
-    ProcessEvents(20);
+    ProcessEvents();
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.Loaded());
     Click(form);

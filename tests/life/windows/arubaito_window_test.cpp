@@ -129,7 +129,7 @@ TEST_F(ArubaitoWindowTest, AJobPickedInTheListIsTheOneStarted) {
     testing::ClickIntoList(list);
     ASSERT_TRUE(testing::ListOpen(list));
     testing::ClickListEntry(list, 6);  // the employment office
-    ProcessEvents(100);
+    ProcessEvents();
     EXPECT_FALSE(testing::ListOpen(list)) << "the list lets go of the picked entry";
     EXPECT_EQ(dialog.Label1[6]->text(), QStringLiteral("-2ﾎﾟｲﾝﾄ"));
     dialog.Command3->click();

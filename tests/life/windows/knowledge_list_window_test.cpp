@@ -123,13 +123,13 @@ TEST_F(KnowledgeListWindowTest, KeepsItsWidthAndNeverGetsLowerThan1301Twips) {
 TEST_F(KnowledgeListWindowTest, OpensInsideTheMainWindowShowingItsRows) {
   // The room view open at the top left, at the main window's default size.
   testing::StartSceneGame(main, "新人");
-  ProcessEvents(100);
+  ProcessEvents();
   // Offscreen the panel took its place before the toolbar had settled, and
   // stands out of the area by a few pixels.
   ui::Unload(form::kInfoPanel);
   Form29* list = Open();
   ASSERT_NE(list, nullptr);
-  ProcessEvents(100);
+  ProcessEvents();
   QMdiSubWindow* frame = list->SubWindow();
   EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(frame->geometry())) << "inside the client area";
   EXPECT_EQ(frame->width(), Form29::kWidth);

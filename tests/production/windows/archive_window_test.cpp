@@ -83,7 +83,7 @@ TEST_F(ArchiveWindowTest, EmptyAtFirstThenTheFirstNamedWorkWithinOneTimerEvent) 
   platform::Forms().Unload(form::kArchive);
   EXPECT_EQ(g().FormSlot[form::kArchive].Open, 0);
   g().FormSlot[form::kArchive].Redraw = 1;
-  testing::ProcessEvents(250);
+  testing::ProcessEvents();
   EXPECT_EQ(g().FormSlot[form::kArchive].Redraw, 1) << "a request waits while the window is closed";
   archive = Open();
   archive->Timer1_Timer();
@@ -226,13 +226,13 @@ TEST_F(ArchiveWindowTest, OnlyTheHeightChangesAndNeverBelow1300Twips) {
 TEST_F(ArchiveWindowTest, OpensInsideTheMainWindowAtItsDesignedHeight) {
   // The room view open at the top left, at the main window's default size.
   testing::StartSceneGame(main, "新人");
-  testing::ProcessEvents(100);
+  testing::ProcessEvents();
   // Offscreen the panel took its place before the toolbar had settled, and
   // stands out of the area by a few pixels.
   ui::Unload(form::kInfoPanel);
   Form11* archive = Open();
   ASSERT_NE(archive, nullptr);
-  testing::ProcessEvents(100);
+  testing::ProcessEvents();
   QMdiSubWindow* frame = archive->SubWindow();
   EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(frame->geometry())) << "inside the client area";
   EXPECT_EQ(frame->size(), QSize(428, 300));

@@ -266,6 +266,7 @@ std::map<std::string, Step> Steps() {
 TEST(PlayedWindows, OpensTheWindowsKoratsuPlayNames) {
   const char* asked = std::getenv("KORATSU_PLAY");
   if (!asked || !*asked) GTEST_SKIP() << "set KORATSU_PLAY to the steps to play";
+  const testing::RealTicks realTicks;  // as on the player's screen
   testing::SceneGame scene(kLongName);
   GameState& g = State();
   g.MangaWork[kWork].Title = kLongTitle;

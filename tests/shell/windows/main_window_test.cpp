@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, AChildWindowClosedByItsCloseBoxGivesTheFrontBackToTheOneA
     ASSERT_NE(child, nullptr) << form;
     ASSERT_EQ(main->Client->activeSubWindow(), child) << form;
     child->close();
-    ProcessEvents(50);
+    ProcessEvents();
     ASSERT_FALSE(platform::Forms().IsLoaded(form)) << form;
   };
   const int children[] = {form::kComicsRanking, form::kAssetRanking, form::kKnowledgeList, form::kArchive,

@@ -109,6 +109,15 @@ void Form::closeEvent(QCloseEvent* event) {
   if (!traits_.removeCloseItem) CloseBoxPressed();
 }
 
+QTimer* NewFormTimer(QObject* owner, int interval, std::function<void()> tick, Qt::TimerType type) {
+  auto* timer = new QTimer(owner);
+  timer->setObjectName(QLatin1String(kFormTimerName));
+  timer->setTimerType(type);
+  timer->setInterval(interval);
+  QObject::connect(timer, &QTimer::timeout, owner, std::move(tick));
+  return timer;
+}
+
 // ---------------------------------------------------------------- FormHost
 
 FormHost& Forms() {
@@ -135,15 +144,6 @@ const std::vector<FormRegistration>& Registrations() { return Attempts(); }
 void FormHost::SetMainWindow(QWidget* main, QMdiArea* area) {
   main_ = main;
   area_ = area;
-}
-
-QTimer* NewFormTimer(QObject* owner, int interval, std::function<void()> tick, Qt::TimerType type) {
-  auto* timer = new QTimer(owner);
-  timer->setObjectName(QLatin1String(kFormTimerName));
-  timer->setTimerType(type);
-  timer->setInterval(interval);
-  QObject::connect(timer, &QTimer::timeout, owner, std::move(tick));
-  return timer;
 }
 
 bool FormHost::Registered(int form) const { return Registry().count(form) != 0; }

@@ -1,9 +1,10 @@
 #include "production/windows/settings_editor_window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/pictures.h"
@@ -299,12 +300,14 @@ TEST_F(SettingsEditorWindowTest, TheScheduleAfterTheStartMovesNothingOfTheClosed
   MDIForm1 main;
   main.show();
   int rises = 0;
+  QPointer<QTimer> editorTimer;
   ModalScript script;
   script
       .When(form::kSettingsEditor,
             [&](Form& form) {
               auto& editor = static_cast<Form5&>(form);
               ASSERT_TRUE(editor.Timer1->isActive());
+              editorTimer = editor.Timer1;
               DoubleClick(editor.Label10[1]);  // 警察官, 7 points
               Hold(editor.Image4[0], &editor, 5);
               rises = qt.Count(1);
@@ -315,11 +318,11 @@ TEST_F(SettingsEditorWindowTest, TheScheduleAfterTheStartMovesNothingOfTheClosed
         schedule.Timer1->stop();
         const Value points = g().NewMangaSetting[0].Points;
         const Value work = g().KnowledgeItem[2].PointWork;
-        // ▼ held over several of the editor's ticks, the editor not yet deleted.
+        // ▼ held over several of the editor's ticks, the editor not yet
+        // deleted: a timer of its still running would tick meanwhile.
+        ASSERT_FALSE(editorTimer.isNull());
         Press(schedule.Image1[0]);
-        QElapsedTimer held;
-        held.start();
-        while (held.elapsed() < 4 * Form5::kTimerInterval) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (int tick = 0; tick < 4 && editorTimer->isActive(); ++tick) testing::Tick(editorTimer);
         Release(schedule.Image1[0]);
         EXPECT_EQ(g().NewMangaSetting[0].Points, points);
         EXPECT_EQ(g().KnowledgeItem[2].PointWork, work);

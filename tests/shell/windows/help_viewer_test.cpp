@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/toolbar.h"
 #include "support/fresh_state.h"
+#include "support/save_bytes.h"
 #include "ui/forms.h"
 
 namespace koratsu {
@@ -104,7 +104,8 @@ TEST_F(HelpViewerTest, EveryLinkOfTheContentsHasItsSection) {
 }
 
 TEST_F(HelpViewerTest, AMissingDocumentIsSaidInTheWindow) {
-  platform::SetProgramFolder(QDir::tempPath() + QStringLiteral("/koratsu-no-help-here"));
+  const testing::TempFolder empty;  // no help stands here
+  platform::SetProgramFolder(QString::fromStdString(empty.Path().string()));
   testing::LogCapture log;
   ui::ShowHelp();
   ASSERT_NE(HelpViewer::Existing(), nullptr);

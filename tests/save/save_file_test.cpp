@@ -21,6 +21,7 @@
 #include "shell/world_setup.h"
 #include "ui/forms.h"
 #include "support/save_bytes.h"
+#include "support/temp_folder.h"
 
 namespace koratsu {
 namespace {

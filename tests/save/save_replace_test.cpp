@@ -23,6 +23,7 @@
 #include "save/writer.h"
 #include "state/game_state.h"
 #include "support/save_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 int umaskCalls = 0;

@@ -13,6 +13,7 @@
 #include "support/fresh_state.h"
 #include "support/recording_screen.h"
 #include "support/save_bytes.h"
+#include "support/temp_folder.h"
 #include "support/scripted_ui.h"
 
 namespace koratsu {

@@ -1,8 +1,9 @@
 #include "support/soak_player.h"
 
 #include <filesystem>
-#include <random>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -10,8 +11,8 @@
 #include "save/schema.h"
 #include "save/writer.h"
 #include "shell/save_load.h"
-#include "support/save_bytes.h"
 #include "state/koudou_mode.h"
+#include "support/temp_folder.h"
 #include "ui/forms.h"
 #include "ui/tutorial_stages.h"
 #include "ui/ui.h"
@@ -162,8 +163,9 @@ void SoakPlayer::TakeCare() {
 
 void SoakPlayer::SaveAndLoad() {
   namespace fs = std::filesystem;
-  const TempFolder own;
-  const fs::path folder = options_.folder.empty() ? own.Path() : fs::path(options_.folder);
+  std::optional<TempFolder> own;
+  if (options_.folder.empty()) own.emplace();
+  const fs::path folder = own ? own->Path() : fs::path(options_.folder);
   // A name of this run's own: two runs of one seed at once (two test
   // processes) must not write over each other's file.
   static const unsigned run = std::random_device{}();

@@ -19,7 +19,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/toolbar.h"
 #include "support/fresh_state.h"
-#include "support/save_bytes.h"
+#include "support/temp_folder.h"
 #include "ui/forms.h"
 
 namespace koratsu {

@@ -22,6 +22,7 @@
 #include "ui/forms.h"
 #include "support/fresh_state.h"
 #include "support/save_bytes.h"
+#include "support/temp_folder.h"
 #include "ui/forms.h"
 
 namespace koratsu {

@@ -28,8 +28,8 @@
 #include "support/fresh_state.h"
 #include "support/recording_screen.h"
 #include "support/save_bytes.h"
-#include "support/temp_folder.h"
 #include "support/scripted_ui.h"
+#include "support/temp_folder.h"
 
 namespace koratsu {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <random>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -162,15 +160,8 @@ void SoakPlayer::TakeCare() {
 }
 
 void SoakPlayer::SaveAndLoad() {
-  namespace fs = std::filesystem;
-  std::optional<TempFolder> own;
-  if (options_.folder.empty()) own.emplace();
-  const fs::path folder = own ? own->Path() : fs::path(options_.folder);
-  // A name of this run's own: two runs of one seed at once (two test
-  // processes) must not write over each other's file.
-  static const unsigned run = std::random_device{}();
-  const std::string path =
-      (folder / ("koratsu_soak_" + std::to_string(options_.seed) + "_" + std::to_string(run) + ".krt")).string();
+  const TempFolder folder;
+  const std::string path = (folder / ("koratsu_soak_" + std::to_string(options_.seed) + ".krt")).string();
   s_.ui.AnswerFileDialog(path);
   s_.Run(Command::SaveGame);
   ++saves;
@@ -189,8 +180,6 @@ void SoakPlayer::SaveAndLoad() {
     problems_.push_back("a loaded game saves other bytes, from byte " + std::to_string(at) + " on");
   }
   shell::StartLoadedGame(std::move(loaded), s_.screen);
-  std::error_code ignored;
-  fs::remove(path, ignored);
 }
 
 }  // namespace koratsu::testing

@@ -25,9 +25,6 @@ class SoakPlayer {
     std::uint64_t seed = 1;
     // One in this many turns of the player saves and loads the game (0: never).
     int saveOdds = 150;
-    // Where the saved games go ("" a folder of their own in the system's
-    // temporary folder, removed afterwards).
-    std::string folder{};
   };
   struct Hooks {
     std::function<void()> newGame;    // after each new game has started

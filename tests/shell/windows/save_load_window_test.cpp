@@ -19,7 +19,6 @@
 #include "shell/windows/main_window.h"
 #include "state/koudou_mode.h"
 #include "state/tutorial_stage.h"
-#include "ui/forms.h"
 #include "support/fresh_state.h"
 #include "support/save_bytes.h"
 #include "support/temp_folder.h"

@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,7 @@ std::vector<FormRegistration>& Attempts() {
 }
 
 void ReportMissing(int form) {
-  static std::set<int> reported;
-  if (reported.insert(form).second) LogLine(form::Name(form) + " missing: no window of that number");
+  LogOnce("window " + std::to_string(form), form::Name(form) + " missing: no window of that number");
 }
 
 // Without the close button hint the desktop is asked to offer no close.
@@ -119,6 +117,14 @@ QTimer* NewFormTimer(QObject* owner, int interval, std::function<void()> tick, Q
 }
 
 // ---------------------------------------------------------------- FormHost
+
+namespace {
+
+void StopTimers(Form& form) {
+  for (QTimer* timer : form.findChildren<QTimer*>()) timer->stop();
+}
+
+}  // namespace
 
 FormHost& Forms() {
   static FormHost host;
@@ -229,6 +235,9 @@ void FormHost::Unload(int form) {
   const FormTraits traits = window->traits_;
   QPointer<Form> guard(window);
   window->Form_Unload();
+  // Closed, the window ticks no more, whatever its unload left running: it
+  // lives on until its modal loop ends or the event loop deletes it.
+  if (guard) StopTimers(*guard);
   GameState& g = State();
   if (traits.trackOpen) g.FormSlot[form].Open = 0;
   if (traits.pauseClock || traits.resumeClockOnUnload) ui::ResumeClock();
@@ -238,7 +247,6 @@ void FormHost::Unload(int form) {
 }
 
 void FormHost::Dispose(Form* form) {
-  if (form->refreshTimer_) form->refreshTimer_->stop();
   if (form->execDepth_ > 0) {
     // The Show that runs its modal loop disposes of it once the loop has ended.
     form->QDialog::done(QDialog::Rejected);

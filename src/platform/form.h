@@ -41,8 +41,9 @@
 // Loading (the first show, or Forms().Load) creates the window and runs, in
 // this order: the centring, FormOpen = 1, PauseClock, then Form_Load.
 // Unloading (Unload(), ui::Unload, or the close box where the window keeps
-// it) runs Form_Unload, then FormOpen = 0, ResumeClock and ResumeRequest = 1
-// as declared, and disposes of the window: the next show loads a fresh one.
+// it) runs Form_Unload, stops every timer of the window, then FormOpen = 0,
+// ResumeClock and ResumeRequest = 1 as declared, and disposes of the window:
+// the next show loads a fresh one.
 // A handler may unload its own window and go on to its end.
 //
 // Window tests play the player's part in modal windows with ModalScript and

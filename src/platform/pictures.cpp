@@ -1,7 +1,5 @@
 #include "platform/pictures.h"
 
-#include <set>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,9 +19,7 @@ QString& Folder() {
 }
 
 void ReportOnce(const QString& path, const char* what) {
-  static std::set<QString> reported;
-  if (reported.insert(path).second)
-    LogLine(std::string("picture ") + what + ": " + ToStd(path));
+  LogOnce("picture " + ToStd(path), std::string("picture ") + what + ": " + ToStd(path));
 }
 
 // A BMP cut short can still load as a picture of its full size with garbage

@@ -6,14 +6,16 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/placement.h"
-#include "ui/forms.h"
 #include "qtsupport/window_testing.h"
 #include "support/fresh_state.h"
 #include "support/scripted_ui.h"
+#include "ui/forms.h"
 
 namespace koratsu {
 namespace {
@@ -59,6 +61,7 @@ constexpr int kPausing = testing::kFirstTestForm + 1;
 constexpr int kNoCloseItem = testing::kFirstTestForm + 2;
 constexpr int kChildList = testing::kFirstTestForm + 3;
 constexpr int kOwnedWindow = testing::kFirstTestForm + 4;
+constexpr int kTicking = testing::kFirstTestForm + 5;
 // A number no class is registered under.
 constexpr int kUnregistered = testing::kFirstTestForm - 1;
 
@@ -85,10 +88,30 @@ struct Probe<kOwnedWindow> : ProbeForm {
   Probe() : ProbeForm("owned", {.kind = FormKind::Owned, .trackOpen = true}) {}
 };
 
+// A dialog whose unload leaves its timer running, as a faulty one would.
+template <>
+struct Probe<kTicking> : ProbeForm {
+  Probe() : ProbeForm("ticking", {}) {
+    Timer1 = platform::NewFormTimer(this, 100, [] { Trace().push_back("tick"); });
+  }
+  QTimer* Timer1;
+
+ protected:
+  void Form_Load() override {
+    ProbeForm::Form_Load();
+    Timer1->start();
+  }
+  void Form_Unload() override {
+    ProbeForm::Form_Unload();
+    Timer1->start();
+  }
+};
+
 const bool registered = platform::RegisterForm<Probe<kPausing>>(kPausing) &&
                         platform::RegisterForm<Probe<kNoCloseItem>>(kNoCloseItem) &&
                         platform::RegisterForm<Probe<kChildList>>(kChildList) &&
-                        platform::RegisterForm<Probe<kOwnedWindow>>(kOwnedWindow);
+                        platform::RegisterForm<Probe<kOwnedWindow>>(kOwnedWindow) &&
+                        platform::RegisterForm<Probe<kTicking>>(kTicking);
 
 class FormTest : public ::testing::Test {
  protected:
@@ -218,6 +241,33 @@ TEST_F(FormTest, AChildWindowLivesInTheMainWindowAndServesItsRefreshRequests) {
   EXPECT_FALSE(Forms().IsLoaded(kChildList));
   EXPECT_EQ(g().FormSlot[kChildList].Open, Value(0));
   EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// A closed window lives on until its modal loop has ended or the event loop
+// deletes it: none of its timers may tick meanwhile.
+TEST_F(FormTest, AClosedWindowsTimersStopWhateverItsUnloadLeftRunning) {
+  for (int mode : {ui::Modal, ui::Modeless}) {
+    SCOPED_TRACE(mode == ui::Modal ? "closed by its button while modal" : "unloaded while modeless");
+    QPointer<QTimer> timer;
+    ModalScript script;
+    if (mode == ui::Modal) script.When(kTicking, [&](Form& form) {
+      timer = Forms().Find<Probe<kTicking>>(kTicking)->Timer1;
+      Tick(timer);
+      Click(form);
+    });
+    Forms().Show(kTicking, mode);
+    if (mode == ui::Modeless) {
+      timer = Forms().Find<Probe<kTicking>>(kTicking)->Timer1;
+      Tick(timer);
+      Forms().Unload(kTicking);
+    }
+    ASSERT_FALSE(timer.isNull());
+    EXPECT_FALSE(timer->isActive());
+    ProcessEvents();
+    EXPECT_TRUE(timer.isNull());
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "tick"), 1);
+    Trace().clear();
+  }
 }
 
 TEST_F(FormTest, AnOwnedWindowStaysModelessInFrontOfTheMainWindow) {

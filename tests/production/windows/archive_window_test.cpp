@@ -33,14 +33,11 @@ class ArchiveWindowTest : public ::testing::Test {
   GameState& g() { return state.g(); }
   Value& Param() { return g().FormSlot[form::kArchive].Param; }
 
-  // The archive, opened as the works command opens it, its timer stopped:
-  // the test runs its events.
+  // The archive, opened as the works command opens it; the test runs its timer events.
   Form11* Open() {
     ui::Show(form::kArchive, ui::Modeless);
-    Form11* archive = platform::Forms().Find<Form11>(form::kArchive);
-    if (archive) archive->Timer1->stop();
     testing::ProcessEvents();
-    return archive;
+    return platform::Forms().Find<Form11>(form::kArchive);
   }
   static std::string Text(const QLabel* label) { return label->text().toStdString(); }
   // Where a control of the serial panel sits in it.
@@ -80,13 +77,12 @@ TEST_F(ArchiveWindowTest, EmptyAtFirstThenTheFirstNamedWorkWithinOneTimerEvent) 
   EXPECT_EQ(Text(archive->Label1[2]), "空の旅");
   EXPECT_EQ(Text(archive->Label3[3]), "投稿していません");
 
+  // A request raised while the window is closed is served once it opens again.
   platform::Forms().Unload(form::kArchive);
   EXPECT_EQ(g().FormSlot[form::kArchive].Open, 0);
   g().FormSlot[form::kArchive].Redraw = 1;
-  testing::ProcessEvents();
-  EXPECT_EQ(g().FormSlot[form::kArchive].Redraw, 1) << "a request waits while the window is closed";
   archive = Open();
-  archive->Timer1_Timer();
+  testing::Tick(archive->Timer1);
   EXPECT_EQ(g().FormSlot[form::kArchive].Redraw, 0);
 }
 
@@ -277,7 +273,6 @@ TEST_F(ArchiveWindowTest, EachPanelKeepsItsOwnTextsWhileHidden) {
 TEST_F(ArchiveWindowTest, TheListIsFilledAgainWhileTheCardIsOpen) {
   AddWork(g(), "空の旅", 1);
   Form11* archive = Open();
-  archive->Timer1->start();
   testing::ModalScript script;
   script.When(form::kWorkCard, [&](platform::Form& card) {
     AddWork(g(), "海の旅", 1);

@@ -204,6 +204,8 @@ TEST_F(MainWindowTest, TheSpeedMenuSetsIntervalAndCheckMark) {
   EXPECT_EQ(main->Timer1->interval(), 60);
   EXPECT_TRUE(main->Menu("MSSlow")->isChecked());
   EXPECT_FALSE(main->Menu("MSMedi")->isChecked());
+  main->MSMedi_Click();
+  EXPECT_EQ(main->Timer1->interval(), 30);
   main->MSFast_Click();
   EXPECT_EQ(main->Timer1->interval(), 10);
   g().GameSpeed = Value();

@@ -3,12 +3,17 @@
 #include <QApplication>
 
 #include "platform/app_setup.h"
+#include "platform/display_choice.h"
+#include "platform/maximise_guard.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/qt_ui.h"
 
 int main(int argc, char** argv) {
+  koratsu::platform::PlatformRequest platform;
   QApplication app(argc, argv);
+  platform.Forget();
   koratsu::platform::SetUpApplication(app);
+  koratsu::platform::GuardMaximiseWhereTheProgramDrawsTitleBars(app);
   // Both end before the application object: the sound effects need it.
   koratsu::QtUi ui;
   koratsu::ui::Install(&ui);

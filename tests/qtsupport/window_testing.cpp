@@ -79,11 +79,17 @@ ModalScript::ModalScript() : poll_(std::make_unique<QTimer>()) {
 ModalScript::~ModalScript() {
   poll_->stop();
   for (const Step& step : steps_)
-    if (!step.ran) ADD_FAILURE() << "Form" << step.form << " never came up as a modal window";
+    if (!step.ran) ADD_FAILURE() << step.name << " never came up as a modal window";
 }
 
 ModalScript& ModalScript::When(int form, std::function<void(platform::Form&)> action) {
-  steps_.push_back({form, std::move(action)});
+  return Add(
+      "Form" + std::to_string(form), [form] { return static_cast<QWidget*>(platform::Forms().Find(form)); },
+      [action = std::move(action)](QWidget& window) { action(static_cast<platform::Form&>(window)); });
+}
+
+ModalScript& ModalScript::Add(std::string name, std::function<QWidget*()> find, std::function<void(QWidget&)> action) {
+  steps_.push_back({std::move(name), std::move(find), std::move(action)});
   return *this;
 }
 
@@ -101,14 +107,14 @@ void ModalScript::Poll() {
   }
   for (Step& step : steps_) {
     if (step.ran) continue;
-    platform::Form* form = platform::Forms().Find(step.form);
-    if (form && form == modal) {
+    QWidget* window = step.find();
+    if (window && window == modal) {
       step.ran = true;
       idleTicks_ = 0;
       // Not from inside this timer: Qt does not run a timer again while its
       // handler runs, and the action may open a modal window of its own.
-      QTimer::singleShot(0, [number = step.form, action = step.action] {
-        if (platform::Form* window = platform::Forms().Find(number)) action(*window);
+      QTimer::singleShot(0, [find = step.find, action = step.action] {
+        if (QWidget* window = find()) action(*window);
       });
       return;
     }

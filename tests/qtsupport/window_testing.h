@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QEvent>
 #include <QPoint>
 #include <QString>
@@ -29,15 +30,25 @@ class ModalScript {
   ModalScript();
   ~ModalScript();
   ModalScript& When(int form, std::function<void(platform::Form&)> action);
+  // The same for one of the toolkit's own modal windows, by its class: the
+  // file dialog, a message box it shows (When<QMessageBox>(...)).
+  template <class Window>
+  ModalScript& When(std::function<void(Window&)> action) {
+    return Add(Window::staticMetaObject.className(),
+               [] { return static_cast<QWidget*>(qobject_cast<Window*>(QApplication::activeModalWidget())); },
+               [action = std::move(action)](QWidget& window) { action(static_cast<Window&>(window)); });
+  }
   // True once every action ran.
   bool Done() const;
 
  private:
   struct Step {
-    int form;
-    std::function<void(platform::Form&)> action;
+    std::string name;
+    std::function<QWidget*()> find;  // the step's window, or nullptr while it is not up
+    std::function<void(QWidget&)> action;
     bool ran = false;
   };
+  ModalScript& Add(std::string name, std::function<QWidget*()> find, std::function<void(QWidget&)> action);
   void Poll();
   std::vector<Step> steps_;
   std::unique_ptr<QTimer> poll_;

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,6 +125,22 @@ void StopTimers(Form& form) {
   for (QTimer* timer : form.findChildren<QTimer*>()) timer->stop();
 }
 
+// A child window's frame remembers how it last came by the focus. Once that
+// was by Tab (and the dialog base class of our windows reports a Tab focus-in
+// whenever a window shows in the area while another window has the
+// keyboard), every later activation without a click (Ctrl+Tab, the window
+// menu) hands the focus on to the next control inside. A window without a
+// control that takes the focus would leave it nowhere, and the keys the area
+// takes from its children (Ctrl+Tab, Ctrl+W) would go past the area: such a
+// window takes the focus itself.
+void KeepTheFocusInside(Form& form) {
+  const QList<QWidget*> controls = form.findChildren<QWidget*>();
+  const bool focusable = std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
+    return (control->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus;
+  });
+  if (!focusable) form.setFocusPolicy(Qt::StrongFocus);
+}
+
 }  // namespace
 
 FormHost& Forms() {
@@ -219,6 +236,7 @@ void FormHost::Show(int form, int mode) {
 
 void FormHost::ShowModeless(Form* form) {
   if (QMdiSubWindow* frame = form->subWindow_) {
+    KeepTheFocusInside(*form);
     frame->show();
     if (area_) area_->setActiveSubWindow(frame);
     return;

@@ -16,11 +16,17 @@
 #include <QTimerEvent>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/pictures.h"
 #include "state/log.h"
 #include "ui/forms.h"
+
+// Qt's own entry for a key from the window system, the one its test library
+// uses: the key goes the whole way a real one goes, shortcuts included.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text = QString(), bool autorepeat = false, ushort count = 1);
 
 namespace koratsu::testing {
 
@@ -218,6 +224,35 @@ void ClickListEntry(QComboBox* box, int row) {
 }
 
 bool ListOpen(const QComboBox* box) { return box->view()->isVisible(); }
+
+void PressKeys(std::initializer_list<int> keys) {
+  auto modifier = [](int key) -> Qt::KeyboardModifiers {
+    switch (key) {
+      case Qt::Key_Control: return Qt::ControlModifier;
+      case Qt::Key_Shift: return Qt::ShiftModifier;
+      case Qt::Key_Alt: return Qt::AltModifier;
+      default: return Qt::NoModifier;
+    }
+  };
+  auto send = [](QEvent::Type type, int key, Qt::KeyboardModifiers held) {
+    QWidget* at = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeWindow();
+    ASSERT_NE(at, nullptr) << "no window has the keyboard";
+    const QString text = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(held & Qt::ControlModifier)
+                             ? QString(QChar(key)).toLower()
+                             : QString();
+    qt_handleKeyEvent(at->windowHandle(), type, key, held, text);
+  };
+  Qt::KeyboardModifiers held;
+  for (int key : keys) {
+    held |= modifier(key);
+    send(QEvent::KeyPress, key, held);
+  }
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+    held &= ~modifier(*key);
+    send(QEvent::KeyRelease, *key, held);
+  }
+  ProcessEvents();
+}
 
 void PressCloseBox(QWidget* window) {
   QCloseEvent close;

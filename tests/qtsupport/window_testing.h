@@ -3,6 +3,7 @@
 // installed for a test, and the log lines a test wants to see.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,13 @@ void ClickIntoList(QComboBox* box);
 void ClickListEntry(QComboBox* box, int row);
 // Whether the list of `box` is open.
 bool ListOpen(const QComboBox* box);
+
+// Keys held down together and let go, as the keyboard gives them: pressed in
+// order and released in the reverse order, each through the window system's
+// way into the application (shortcuts first, then the focus and the
+// application's filters), at the open menu or else the active window.
+// Control, Shift and Alt count as held from their press to their release.
+void PressKeys(std::initializer_list<int> keys);
 
 // The desktop's close request, as the close box or Alt+F4 sends it.
 void PressCloseBox(QWidget* window);

@@ -1,12 +1,16 @@
 #include "shell/windows/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
 
 #include "life/moving.h"
 #include "qtsupport/screenshot.h"
@@ -177,6 +181,59 @@ TEST_F(MainWindowTest, AChildWindowClosedByItsCloseBoxGivesTheFrontBackToTheOneA
   openAndClose(form::kComicsRanking);
   EXPECT_STREQ(front(), "room view");
   EXPECT_STREQ(active(), "room view");
+}
+
+// The room view has no control that takes the focus. Made active from the
+// keyboard, it still passes the desktop's window keys on to the main window's
+// children, as the information panel does.
+TEST_F(MainWindowTest, TheRoomViewActivatedFromTheKeyboardPassesOnTheWindowKeys) {
+  // Started from the new-game window, as a player starts it: the children
+  // appear while that window has the keyboard.
+  StartGame(QStringLiteral("漫画太郎"));
+  main->activateWindow();  // the desktop gives the keyboard back as that window closes
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), main.get());
+  auto active = [&]() -> std::string {
+    QMdiSubWindow* child = main->Client->activeSubWindow();
+    if (!child) return "none";
+    for (int form : {form::kRoomView, form::kInfoPanel}) {
+      Form* window = platform::Forms().Find(form);
+      if (window && window->SubWindow() == child) return form == form::kRoomView ? "room view" : "panel";
+    }
+    return "other";
+  };
+  ASSERT_EQ(active(), "panel");
+  const struct {
+    const char* keys;
+    std::initializer_list<int> press;
+    const char* then;
+  } steps[] = {
+      {"Ctrl+Tab", {Qt::Key_Control, Qt::Key_Tab}, "room view"},
+      {"Ctrl+Tab", {Qt::Key_Control, Qt::Key_Tab}, "panel"},
+      {"Ctrl+Shift+Tab", {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Backtab}, "room view"},
+      {"Ctrl+Shift+Tab", {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Backtab}, "panel"},
+  };
+  for (const auto& step : steps) {
+    testing::PressKeys(step.press);
+    EXPECT_EQ(active(), step.then) << "after " << step.keys;
+  }
+
+  // From the window menu's list of open windows, by the keyboard.
+  testing::PressKeys({Qt::Key_Alt, Qt::Key_W});
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the window menu is open";
+  testing::PressKeys({Qt::Key_1});
+  ASSERT_EQ(active(), "room view");
+  testing::PressKeys({Qt::Key_Control, Qt::Key_W});
+  EXPECT_FALSE(platform::Forms().IsLoaded(form::kRoomView)) << "closed by Ctrl+W";
+  EXPECT_EQ(active(), "panel");
+
+  // The menu's own entry opens it again, and the keys go on working there.
+  testing::PressKeys({Qt::Key_Alt, Qt::Key_W});
+  testing::PressKeys({Qt::Key_V});
+  ASSERT_TRUE(platform::Forms().IsLoaded(form::kRoomView));
+  EXPECT_EQ(active(), "room view");
+  testing::PressKeys({Qt::Key_Control, Qt::Key_Tab});
+  EXPECT_EQ(active(), "panel");
 }
 
 TEST_F(MainWindowTest, TheTimerEventWritesTheDateCaptionAndTheStatusLine) {

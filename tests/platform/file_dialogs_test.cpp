@@ -15,37 +15,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "qtsupport/window_testing.h"
+#include "support/environment_value.h"
 
 namespace koratsu {
 namespace {
 
+using testing::EnvironmentValue;
 using testing::ModalScript;
-
-// An environment variable set for the life of a test.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const QString& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.toLocal8Bit().constData(), 1);
-  }
-  ~EnvironmentValue() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A home of the test's own, with a folder for the saves in it.
 class FileDialogTest : public ::testing::Test {
@@ -84,8 +65,8 @@ class FileDialogTest : public ::testing::Test {
 
   QTemporaryDir home;
   const QString saves = home.filePath(QStringLiteral("saves"));
-  const EnvironmentValue homeValue{"HOME", home.path()};
-  const EnvironmentValue config{"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config"))};
+  const EnvironmentValue homeValue{"HOME", home.path().toLocal8Bit().constData()};
+  const EnvironmentValue config{"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit().constData()};
 };
 
 TEST_F(FileDialogTest, OpensInTheAskedFolderAndWritesNoSettingsFile) {

@@ -72,13 +72,17 @@ class FileDialogTest : public ::testing::Test {
 TEST_F(FileDialogTest, OpensInTheAskedFolderAndWritesNoSettingsFile) {
   for (bool save : {true, false}) {
     std::string opened;
+    bool toolkitsOwn = false;
     ModalScript script;
     script.When<QFileDialog>([&](QFileDialog& dialog) {
       opened = dialog.directory().absolutePath().toStdString();
+      // Never a desktop theme's own dialog, which would not keep to the checks here.
+      toolkitsOwn = dialog.testOption(QFileDialog::DontUseNativeDialog);
       dialog.reject();
     });
     EXPECT_EQ(platform::ChooseFile(nullptr, Request(save), save), std::nullopt);
     EXPECT_EQ(opened, saves.toStdString());
+    EXPECT_TRUE(toolkitsOwn);
   }
   EXPECT_EQ(LeftInHome(), std::vector<std::string>());
 }

@@ -96,8 +96,12 @@ void Form::showEvent(QShowEvent* event) {
   // the toolbar type, which is named first, the dialog type after it. The
   // window exists but is not yet on screen here, so the type is in time.
   setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-  // It was centred before the desktop had framed it.
-  if (traits_.centre) CentreAgainOnceFramed(this);
+  // It was placed before the desktop had framed it.
+  if (traits_.centre) {
+    CentreAgainOnceFramed(this);
+  } else {
+    PlaceAgainOnceFramed(this);
+  }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "platform/placement.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -8,16 +9,45 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 namespace koratsu::platform {
 
 namespace {
 
+// Where the program last asked a window to go, before the fit: the place it
+// goes again once the desktop has told its frame.
+constexpr char kAskedPlace[] = "koratsuAskedPlace";
+
 QPointer<QWidget>& Main() {
   static QPointer<QWidget> main;
   return main;
 }
+
+// The screen a place is fitted to: the one it mostly lies on, else the main
+// window's, else the primary; -1 when there is none of them.
+int ScreenFor(const QRect& outer, const ScreenAreas& screens) {
+  const int count = static_cast<int>(screens.available.size());
+  int chosen = -1;
+  long long most = 0;
+  for (int i = 0; i < count; ++i) {
+    const QRect common = outer & screens.available[static_cast<size_t>(i)];
+    const long long area = static_cast<long long>(common.width()) * common.height();
+    if (area > most) {
+      most = area;
+      chosen = i;
+    }
+  }
+  if (chosen >= 0) return chosen;
+  if (screens.main >= 0 && screens.main < count) return screens.main;
+  if (screens.primary >= 0 && screens.primary < count) return screens.primary;
+  return -1;
+}
+
+// Along one axis: `at` moved the least that puts `length` inside the room
+// from `from`, or, when it is longer than the room, its start at the room's.
+int Fit(int at, int length, int from, int room) { return std::max(from, std::min(at, from + room - length)); }
 
 QRect ScreenArea(const QWidget* window) {
   QScreen* screen = window->screen();
@@ -63,6 +93,25 @@ QPoint CentredOverMainWindow(const QWidget* window) {
   return CentredIn(main->frameGeometry(), window);
 }
 
+// Once the desktop has framed a window just shown, which it does shortly
+// after the window appears, the window goes again to `place`, fitted with
+// its real frame. A window it gives no frame is left where it is.
+void AgainOnceFramed(QWidget* window, std::function<QPoint()> place) {
+  constexpr int kInterval = 20;
+  constexpr int kTries = 50;
+  auto* poll = new QTimer(window);
+  poll->setObjectName(QLatin1String(kFramePollName));
+  poll->setInterval(kInterval);
+  QObject::connect(poll, &QTimer::timeout, window, [window, poll, place = std::move(place), tries = 0]() mutable {
+    if (!FrameKnown(window) && ++tries < kTries) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!FrameKnown(window) || !window->isVisible()) return;
+    PlaceWhole(window, place());
+  });
+  poll->start();
+}
+
 }  // namespace
 
 void SetMainWindow(QWidget* window) { Main() = window; }
@@ -72,26 +121,51 @@ QSize OuterSize(const QWidget* window) { return ClientSize(window) + FrameExtra(
 
 void SetOuterSize(QWidget* window, QSize outer) { window->resize(outer - FrameExtra(window)); }
 
-void CentreOnScreen(QWidget* window) { window->move(CentredIn(ScreenArea(window), window)); }
+QPoint FitOnScreen(const QRect& outer, const ScreenAreas& screens) {
+  const int screen = ScreenFor(outer, screens);
+  if (screen < 0) return outer.topLeft();
+  const QRect& area = screens.available[static_cast<size_t>(screen)];
+  return {Fit(outer.x(), outer.width(), area.x(), area.width()),
+          Fit(outer.y(), outer.height(), area.y(), area.height())};
+}
 
-void CentreOverMainWindow(QWidget* window) { window->move(CentredOverMainWindow(window)); }
+ScreenAreas CurrentScreens() {
+  ScreenAreas screens;
+  const QList<QScreen*> all = QGuiApplication::screens();
+  const QScreen* mainScreen = Main() ? Main()->screen() : nullptr;
+  for (QScreen* screen : all) {
+    if (screen == mainScreen) screens.main = static_cast<int>(screens.available.size());
+    if (screen == QGuiApplication::primaryScreen()) screens.primary = static_cast<int>(screens.available.size());
+    screens.available.push_back(screen->availableGeometry());
+  }
+  return screens;
+}
+
+QPoint WholeOnScreen(const QWidget* window, QPoint place) {
+  return FitOnScreen(QRect(place, OuterSize(window)), CurrentScreens());
+}
+
+void PlaceWhole(QWidget* window, QPoint place) {
+  window->setProperty(kAskedPlace, place);
+  const QPoint target = WholeOnScreen(window, place);
+  // A window not yet shown is moved even to where it stands: that marks it
+  // placed, and the toolkit leaves it there.
+  if (!window->isVisible() || window->pos() != target) window->move(target);
+}
+
+void CentreOnScreen(QWidget* window) { PlaceWhole(window, CentredIn(ScreenArea(window), window)); }
+
+void CentreOverMainWindow(QWidget* window) { PlaceWhole(window, CentredOverMainWindow(window)); }
 
 void CentreAgainOnceFramed(QWidget* window) {
-  // The desktop tells the frame shortly after the window appears; a window
-  // it gives no frame is left where it is.
-  constexpr int kInterval = 20;
-  constexpr int kTries = 50;
-  auto* poll = new QTimer(window);
-  poll->setInterval(kInterval);
-  QObject::connect(poll, &QTimer::timeout, window, [window, poll, tries = 0]() mutable {
-    if (!FrameKnown(window) && ++tries < kTries) return;
-    poll->stop();
-    poll->deleteLater();
-    if (!FrameKnown(window) || !window->isVisible()) return;
-    const QPoint target = CentredOverMainWindow(window);
-    if (window->frameGeometry().topLeft() != target) window->move(target);
+  AgainOnceFramed(window, [window] { return CentredOverMainWindow(window); });
+}
+
+void PlaceAgainOnceFramed(QWidget* window) {
+  AgainOnceFramed(window, [window] {
+    const QVariant asked = window->property(kAskedPlace);
+    return asked.isValid() ? asked.toPoint() : window->pos();
   });
-  poll->start();
 }
 
 void PlaceInsideArea(QMdiSubWindow* frame, int height) {

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ constexpr int kNoCloseItem = testing::kFirstTestForm + 2;
 constexpr int kChildList = testing::kFirstTestForm + 3;
 constexpr int kOwnedWindow = testing::kFirstTestForm + 4;
 constexpr int kTicking = testing::kFirstTestForm + 5;
+constexpr int kPlaced = testing::kFirstTestForm + 6;
 // A number no class is registered under.
 constexpr int kUnregistered = testing::kFirstTestForm - 1;
 
@@ -107,11 +109,25 @@ struct Probe<kTicking> : ProbeForm {
   }
 };
 
+// A window that puts itself just inside the main window's lower right
+// corner, as the tutorial's guide does.
+template <>
+struct Probe<kPlaced> : ProbeForm {
+  Probe() : ProbeForm("placed", {.kind = FormKind::Owned, .centre = false}) {}
+
+ protected:
+  void Form_Load() override {
+    ProbeForm::Form_Load();
+    platform::PlaceWhole(this, platform::MainWindow()->frameGeometry().bottomRight() - QPoint(100, 50));
+  }
+};
+
 const bool registered = platform::RegisterForm<Probe<kPausing>>(kPausing) &&
                         platform::RegisterForm<Probe<kNoCloseItem>>(kNoCloseItem) &&
                         platform::RegisterForm<Probe<kChildList>>(kChildList) &&
                         platform::RegisterForm<Probe<kOwnedWindow>>(kOwnedWindow) &&
-                        platform::RegisterForm<Probe<kTicking>>(kTicking);
+                        platform::RegisterForm<Probe<kTicking>>(kTicking) &&
+                        platform::RegisterForm<Probe<kPlaced>>(kPlaced);
 
 class FormTest : public ::testing::Test {
  protected:
@@ -304,6 +320,65 @@ TEST_F(FormTest, DialogsCentreTheirFrameOverTheMainWindowOrTheScreenWhenItIsMini
   platform::CentreOverMainWindow(&dialog);
   QRect screen = dialog.screen()->geometry();
   EXPECT_EQ(dialog.pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+}
+
+// A main window the desktop left mostly past the screen's edge (its monitor
+// gone) or wholly past it: the dialog centred over it stands whole on the
+// screen, before and after the desktop has framed it, as near the centre as that lets it.
+TEST_F(FormTest, ADialogCentredOverAMainWindowPartlyOffTheScreenStandsWholeOnIt) {
+  main.show();
+  ProcessEvents();
+  const QRect screen = main.screen()->availableGeometry();
+  const struct {
+    const char* what;
+    QPoint main;
+    bool alongBottom;
+  } cases[] = {
+      {"mostly past the right edge", {screen.right() - 60, screen.y() + 40}, false},
+      {"past the lower right corner", {screen.right() - 100, screen.bottom() - 80}, true},
+      {"wholly past the right edge", {screen.right() + 200, screen.y() + 40}, false},
+  };
+  for (const auto& c : cases) {
+    main.move(c.main);
+    ProcessEvents();
+    Forms().Show(kOwnedWindow, ui::Modeless);
+    Form* dialog = Forms().Find(kOwnedWindow);
+    ASSERT_NE(dialog, nullptr);
+    auto check = [&](const char* when) {
+      const QRect outer = dialog->frameGeometry();
+      EXPECT_TRUE(screen.contains(outer)) << c.what << ", " << when;
+      EXPECT_EQ(outer.right(), screen.right()) << c.what << ", " << when;
+      if (c.alongBottom) {
+        EXPECT_EQ(outer.bottom(), screen.bottom()) << c.what << ", " << when;
+      } else {
+        EXPECT_NEAR(outer.center().y(), main.frameGeometry().center().y(), 1) << c.what << ", " << when;
+      }
+    };
+    check("as it opens");
+    testing::WaitUntilPlacedWithFrame(dialog);
+    check("once framed");
+    Forms().Unload(kOwnedWindow);
+    ProcessEvents();
+  }
+}
+
+// A desktop that frames the main window otherwise than the window opening
+// over it (here: not at all): the window is fitted with the main window's
+// frame as it opens, and once its own frame is known, fitted again with that.
+TEST_F(FormTest, AWindowFramedOtherwiseThanTheMainWindowStandsWholeOnceFramed) {
+  main.setWindowFlag(Qt::FramelessWindowHint);
+  main.show();
+  ProcessEvents();
+  const QRect screen = main.screen()->availableGeometry();
+  main.move(screen.right() + 1 - main.width(), screen.bottom() + 1 - main.height());
+  ProcessEvents();
+  ASSERT_EQ(main.frameGeometry(), main.geometry());
+  Forms().Show(kPlaced, ui::Modeless);
+  Form* window = Forms().Find(kPlaced);
+  ASSERT_NE(window, nullptr);
+  testing::WaitUntilPlacedWithFrame(window);
+  ASSERT_NE(window->frameGeometry(), window->geometry()) << "framed by the desktop";
+  EXPECT_EQ(window->frameGeometry().bottomRight(), screen.bottomRight());
 }
 
 TEST_F(FormTest, RegisteringANumberTwiceKeepsTheFirstClass) {

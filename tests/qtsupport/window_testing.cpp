@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pictures.h"
+#include "platform/placement.h"
 #include "state/log.h"
 #include "ui/forms.h"
 
@@ -170,6 +171,23 @@ void ProcessEvents(int milliseconds) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents(QEventLoop::AllEvents, 5);
   } while (clock.elapsed() < milliseconds);
+}
+
+void WaitUntilPlacedWithFrame(QWidget* window) {
+  constexpr int kGiveUp = 5000;
+  auto waiting = [window] {
+    const QList<QTimer*> polls = window->findChildren<QTimer*>(QLatin1String(platform::kFramePollName));
+    return std::any_of(polls.begin(), polls.end(), [](const QTimer* poll) { return poll->isActive(); });
+  };
+  QElapsedTimer clock;
+  clock.start();
+  while (waiting()) {
+    if (clock.elapsed() > kGiveUp) {
+      ADD_FAILURE() << "the window was never placed with its frame";
+      return;
+    }
+    ProcessEvents(5);
+  }
 }
 
 void Tick(QTimer* timer) {

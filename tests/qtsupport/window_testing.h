@@ -5,12 +5,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QEvent>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "platform/form.h"
@@ -19,6 +21,12 @@
 class QComboBox;
 class QLabel;
 class QTimer;
+
+// Points and rectangles in a failed check read as places on the screen.
+inline void PrintTo(const QPoint& point, std::ostream* out) { *out << point.x() << "," << point.y(); }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace koratsu::testing {
 
@@ -94,6 +102,11 @@ constexpr int kFirstTestForm = 100;
 
 // Lets Qt handle what is pending (deferred deletions, paint, timers due).
 void ProcessEvents(int milliseconds = 0);
+
+// Waits until `window`, just shown, has been placed again with the frame the
+// desktop gave it (or the placement gave up waiting for one); a frame that
+// never comes within a few seconds fails the test.
+void WaitUntilPlacedWithFrame(QWidget* window);
 
 // In a window test the game windows' timers (the clocks, the refresh
 // timers) start, stop and keep their intervals, but time alone never makes

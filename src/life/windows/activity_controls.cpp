@@ -11,15 +11,26 @@
 
 namespace koratsu {
 
+namespace {
+
+QPoint InPixels(const WindowPlace& place) { return {platform::Px(place.left), platform::Px(place.top)}; }
+
+}  // namespace
+
 void PlaceActivityWindow(QWidget* window) {
   if (auto place = RememberedActivityPlace()) {
-    window->move(platform::Px(place->left), platform::Px(place->top));
+    platform::PlaceWhole(window, InPixels(*place));
   } else {
     platform::CentreOverMainWindow(window);
   }
 }
 
 WindowPlace ActivityWindowPlace(const QWidget* window) {
+  // A window still where the remembered place showed it was left there: the
+  // place stays as it was, even where the screens of the moment moved the
+  // window to keep it whole.
+  const auto remembered = RememberedActivityPlace();
+  if (remembered && window->pos() == platform::WholeOnScreen(window, InPixels(*remembered))) return *remembered;
   return {platform::Twips(window->pos().y()), platform::Twips(window->pos().x())};
 }
 

@@ -14,9 +14,11 @@
 namespace koratsu {
 
 // An activity window as it loads goes where the last one was closed, or,
-// with no place remembered, centred over the main window.
+// with no place remembered, centred over the main window; either way whole
+// on a screen.
 void PlaceActivityWindow(QWidget* window);
-// Where an activity window stands on the screen, as its closing remembers it.
+// Where an activity window stands on the screen, as its closing remembers it:
+// the remembered place itself while the window stands where that showed it.
 WindowPlace ActivityWindowPlace(const QWidget* window);
 
 // The top of an activity dialog: the heading and "何をしますか？" on their

@@ -108,8 +108,8 @@ Form36::Form36()
 void Form36::Form_Load() {
   if (QWidget* main = platform::MainWindow()) {
     QRect frame = main->frameGeometry();
-    move(frame.x() + frame.width() - platform::Px(kGuideFromRight),
-         frame.y() + frame.height() - platform::Px(kGuideFromBottom));
+    platform::PlaceWhole(this, {frame.x() + frame.width() - platform::Px(kGuideFromRight),
+                                frame.y() + frame.height() - platform::Px(kGuideFromBottom)});
   }
   CaptionForLineCount();
   GameState& g = State();

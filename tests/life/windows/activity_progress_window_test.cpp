@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "platform/pictures.h"
@@ -110,6 +111,61 @@ TEST_F(ActivityProgressWindowTest, TheNextActivityWindowOpensWhereTheLastOneClos
   ActivityProgressWindow* training = Open(form::kTrainingProgress);
   ASSERT_NE(training, nullptr);
   EXPECT_EQ(training->pos(), place);
+}
+
+// A place remembered on a larger screen or on a monitor since gone: the
+// window opens whole on the screen, as near the place as that lets it, and
+// the place stays remembered as the player left it until the player moves
+// the window.
+TEST_F(ActivityProgressWindowTest, ARememberedPlaceOffTheScreenOpensWholeOnItAndStaysRemembered) {
+  const QRect screen = main.screen()->availableGeometry();
+  const QRect before = main.frameGeometry();
+  main.move(screen.right() + 1 - before.width(), screen.bottom() + 1 - before.height());
+  ProcessEvents();
+  ActivityProgressWindow* probe = Open(form::kArubaitoProgress);
+  ASSERT_NE(probe, nullptr);
+  testing::WaitUntilPlacedWithFrame(probe);
+  const QSize outer = probe->frameGeometry().size();
+  ui::Unload(form::kArubaitoProgress);
+  ProcessEvents();
+
+  const struct {
+    const char* what;
+    QPoint remembered;
+    QPoint opens;
+  } cases[] = {
+      {"past the lower right corner", {screen.right() - 40, screen.bottom() - 30},
+       {screen.right() + 1 - outer.width(), screen.bottom() + 1 - outer.height()}},
+      {"past the upper left corner", {screen.x() - 100, screen.y() - 10}, screen.topLeft()},
+      {"right of every screen", {screen.right() + 400, screen.y() + 50},
+       {screen.right() + 1 - outer.width(), screen.y() + 50}},
+  };
+  for (const auto& c : cases) {
+    g().FormSlot[form::kWorking].Top = platform::Twips(c.remembered.y());
+    g().FormSlot[form::kWorking].Left = platform::Twips(c.remembered.x());
+    ActivityProgressWindow* window = Open(form::kArubaitoProgress);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frameGeometry().topLeft(), c.opens) << c.what << ", as it opens";
+    testing::WaitUntilPlacedWithFrame(window);
+    EXPECT_EQ(window->frameGeometry().topLeft(), c.opens) << c.what << ", once framed";
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << c.what;
+    ui::Unload(form::kArubaitoProgress);
+    ProcessEvents();
+    EXPECT_EQ(g().FormSlot[form::kWorking].Top.Num(), platform::Twips(c.remembered.y())) << c.what << ": not moved";
+    EXPECT_EQ(g().FormSlot[form::kWorking].Left.Num(), platform::Twips(c.remembered.x())) << c.what << ": not moved";
+  }
+
+  // Moved by the player, it is remembered where it was left.
+  ActivityProgressWindow* window = Open(form::kTrainingProgress);
+  ASSERT_NE(window, nullptr);
+  testing::WaitUntilPlacedWithFrame(window);
+  const QPoint left = window->pos() - QPoint(30, 20);
+  window->move(left);
+  ProcessEvents();
+  ui::Unload(form::kTrainingProgress);
+  ProcessEvents();
+  EXPECT_EQ(g().FormSlot[form::kWorking].Top.Num(), platform::Twips(left.y()));
+  EXPECT_EQ(g().FormSlot[form::kWorking].Left.Num(), platform::Twips(left.x()));
 }
 
 TEST_F(ActivityProgressWindowTest, EachActivityShowsThePictureOfItsDialog) {

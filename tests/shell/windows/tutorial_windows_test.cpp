@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "qtsupport/window_testing.h"
@@ -127,6 +128,22 @@ TEST_F(TutorialWindowsTest, TheGuideStandsAtTheMainWindowsBottomRightAndTypesWit
   EXPECT_EQ(g().TalkShownChars, Value(2));
   EXPECT_EQ(g().TalkMouth, Value(1));
   EXPECT_TRUE(guide->Label1[0]->text().startsWith(QStringLiteral("  新")));
+}
+
+// With the main window in the screen's lower right corner the guide's corner
+// would hang past both edges: it stands against them instead, whole, and
+// stays there once the desktop has framed it.
+TEST_F(TutorialWindowsTest, TheGuideStandsWholeOnTheScreenWithTheMainWindowInItsLowerRightCorner) {
+  const QRect screen = main.screen()->availableGeometry();
+  const QRect before = main.frameGeometry();
+  main.move(screen.right() + 1 - before.width(), screen.bottom() + 1 - before.height());
+  ProcessEvents();
+  ASSERT_EQ(main.frameGeometry().bottomRight(), screen.bottomRight());
+  Form36* guide = Guide(1);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->frameGeometry().bottomRight(), screen.bottomRight()) << "as it opens";
+  testing::WaitUntilPlacedWithFrame(guide);
+  EXPECT_EQ(guide->frameGeometry().bottomRight(), screen.bottomRight()) << "once framed";
 }
 
 // Where a window stands on the screen, frame included; a child window by its

@@ -1,11 +1,20 @@
 #include "platform/file_dialogs.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 
 #include "platform/qt_strings.h"
@@ -14,48 +23,156 @@ namespace koratsu::platform {
 
 namespace {
 
-// The toolkit's save dialog, with two corrections.
+constexpr int kMostLinks = 40;  // as the system's own limit on a path's links
+
+// The home a typed "~" or "~user" means, as the toolkit reads it; empty
+// where there is no such user.
+QString HomeOf(const QString& user) {
+  if (user.isEmpty()) return QDir::homePath();
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwnam_r(QFile::encodeName(user).constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+    return {};
+  return QFile::decodeName(found->pw_dir);
+}
+
+// Where a save to `path` puts its bytes: a link is followed to the file it
+// names, there or not, as the save follows it.
+QString Landing(QString path) {
+  for (int links = 0; links < kMostLinks; ++links) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) break;
+    path = info.symLinkTarget();
+  }
+  return path;
+}
+
+// The toolkit's file dialog, with the save dialog's reading of a typed name
+// done here. The toolkit tells a folder's name from a file's by looking in
+// the program's current folder, not the dialog's: the name of a folder there
+// was saved without its extension, and without the replace question.
 class GameFileDialog : public QFileDialog {
  public:
-  using QFileDialog::QFileDialog;
+  GameFileDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption) {}
+
+  void ForSaving(const QString& extension) {
+    setAcceptMode(AcceptSave);
+    setFileMode(AnyFile);
+    setDefaultSuffix(extension);
+    // The toolkit greys Save without a word for a name longer than it counts
+    // the file system to hold, whenever it looks at the name again. Save
+    // stays, and gives the reason.
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    save_ = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+    if (!save_) return;
+    save_->installEventFilter(this);
+    if (QLineEdit* field = NameField()) connect(field, &QLineEdit::textChanged, this, [this] { KeepSavePressable(); });
+  }
+
+  // The file the player saves to; empty where the toolkit took a file itself.
+  const QString& Chosen() const { return chosen_; }
 
   void accept() override {
-    if (acceptMode() == AcceptSave && (OpenTypedFolder() || RefuseMissingFolder())) return;
-    QFileDialog::accept();
+    if (acceptMode() != AcceptSave) return QFileDialog::accept();
+    const QString typed = Typed();
+    const Reading reading = Read(typed);
+    switch (reading.kind) {
+      case Reading::kToolkit:
+        QFileDialog::accept();
+        return;
+      case Reading::kFolder:
+        setDirectory(reading.path);
+        // A name in the folder is used up; a home or a whole path stays, as
+        // the toolkit leaves it.
+        if (QLineEdit* field = NameField(); field && !typed.startsWith(u'~') && QDir::isRelativePath(typed))
+          field->clear();
+        return;
+      case Reading::kRefused:
+        QMessageBox::warning(this, windowTitle(), reading.text);
+        return;
+      case Reading::kFile:
+        if (QFileInfo::exists(reading.path) && !ReplaceAnswered(reading.path)) return;
+        chosen_ = reading.path;
+        QDialog::accept();
+        return;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == save_ && event->type() == QEvent::EnabledChange) KeepSavePressable();
+    return QFileDialog::eventFilter(watched, event);
   }
 
  private:
-  // The name of a folder in the dialog's folder opens that folder. The
-  // toolkit looks for a typed name in the program's current folder instead:
-  // started anywhere else, it would save "<name>.krt" beside the folder.
-  bool OpenTypedFolder() {
-    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    const QString typed = name ? name->text() : QString();
-    if (typed.isEmpty() || typed == QLatin1String("..") || typed.startsWith(u'~') || typed.contains(u'"') ||
-        !QDir::isRelativePath(typed))
-      return false;
-    const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
-    if (!QFileInfo(path).isDir()) return false;
-    setDirectory(path);
-    name->clear();
-    return true;
+  // What a name typed for saving comes to.
+  struct Reading {
+    enum Kind { kToolkit, kFolder, kFile, kRefused } kind;
+    QString path;  // the folder to open, or the file to save to
+    QString text;  // why it is refused
+  };
+
+  Reading Read(const QString& typed) const {
+    // Nothing typed, or ".." to go up: the toolkit's own.
+    if (typed.isEmpty() || typed == QLatin1String("..")) return {Reading::kToolkit, {}, {}};
+    // The toolkit reads quotes as several names ("a" "b"): ab"cd would save
+    // as cd. The load dialog reads them the same way, so none is written.
+    if (typed.contains(u'"'))
+      return {Reading::kRefused,
+              {},
+              typed + QStringLiteral("\nファイル名に \" は使用できません。\n別のファイル名を入力してください。")};
+    QString path = TypedPath(typed);
+    if (!QFileInfo(path).isDir() && !QFileInfo(path).fileName().contains(u'.')) path += u'.' + defaultSuffix();
+    if (QFileInfo(path).isDir()) return {Reading::kFolder, QDir::cleanPath(path), {}};
+    // A saved game needs a folder that exists, and the toolkit takes a new
+    // name in any folder. Such a name is refused as the open dialog refuses a
+    // file that does not exist: the toolkit's own message. No folder is made.
+    const QFileInfo landing(Landing(path));
+    const QString folder = landing.absolutePath();
+    if (!QFileInfo(folder).isDir())
+      return {Reading::kRefused,
+              {},
+              QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                  .arg(QDir::toNativeSeparators(folder))};
+    // The file system counts a name in bytes, the toolkit in characters.
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (longest >= 0 && QFile::encodeName(landing.fileName()).size() > longest)
+      return {Reading::kRefused,
+              {},
+              landing.fileName() + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。")};
+    return {Reading::kFile, path, {}};
   }
 
-  // A saved game needs a folder that exists, and the toolkit takes a new
-  // name in any folder. Such a name is refused as the open dialog refuses a
-  // file that does not exist: the toolkit's own message under the dialog's
-  // title, and the dialog stays with the name as typed. No folder is made.
-  bool RefuseMissingFolder() {
-    const QStringList files = selectedFiles();
-    if (files.isEmpty()) return false;
-    const QFileInfo chosen(files.first());
-    const QString folder = chosen.absolutePath();
-    if (chosen.isDir() || QFileInfo(folder).isDir()) return false;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-                             .arg(QDir::toNativeSeparators(folder)));
-    return true;
+  // The typed name in the dialog's folder; a leading "~" is a home, unless
+  // the folder holds an entry of that name.
+  QString TypedPath(const QString& typed) const {
+    const QString inFolder = directory().absoluteFilePath(typed);
+    if (!typed.startsWith(u'~') || QFile::exists(inFolder)) return inFolder;
+    const qsizetype slash = typed.indexOf(u'/');
+    const QString home = HomeOf(typed.mid(1, slash < 0 ? -1 : slash - 1));
+    if (home.isEmpty()) return inFolder;
+    return slash < 0 ? home : home + typed.mid(slash);
   }
+
+  bool ReplaceAnswered(const QString& path) {
+    const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+    return QMessageBox::warning(this, windowTitle(), question.arg(QFileInfo(path).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
+  void KeepSavePressable() {
+    if (save_ && !save_->isEnabled() && Read(Typed()).kind == Reading::kRefused) save_->setEnabled(true);
+  }
+
+  QLineEdit* NameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+  QString Typed() const {
+    const QLineEdit* field = NameField();
+    return field ? field->text() : QString();
+  }
+
+  QPointer<QPushButton> save_;
+  QString chosen_;
 };
 
 }  // namespace
@@ -74,17 +191,17 @@ std::optional<std::string> ChooseFile(QWidget* parent, const ui::FileDialogReque
   QString filter = Q(request.filter);
   dialog.setNameFilter(filter);
   if (save) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(Q(request.defaultExt));
+    dialog.ForSaving(Q(request.defaultExt));
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (!request.folder.empty()) dialog.setDirectory(QFile::decodeName(request.folder.c_str()));
   if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString chosen = dialog.Chosen().isEmpty() ? dialog.selectedFiles().value(0) : dialog.Chosen();
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
 }
 
 }  // namespace koratsu::platform

@@ -2,7 +2,9 @@
 
 #include "platform/file_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -87,80 +90,170 @@ TEST_F(FileDialogTest, OpensInTheAskedFolderAndWritesNoSettingsFile) {
   EXPECT_EQ(LeftInHome(), std::vector<std::string>());
 }
 
-// A name in a folder that does not exist is refused as the open dialog
-// refuses a missing file: the toolkit's message, under the dialog's title,
-// over the dialog, which stays with the name. No folder is made.
-TEST_F(FileDialogTest, ASaveNameInAMissingFolderIsRefusedAndTheDialogStaysWithIt) {
-  const struct {
-    QString typed;
-    QString missing;  // the folder the message names
-  } cases[] = {
-      {QStringLiteral("~/存在しない フォルダ/記録"), home.filePath(QStringLiteral("存在しない フォルダ"))},
-      {QStringLiteral("無い/記録.krt"), saves + QStringLiteral("/無い")},
-      {saves + QStringLiteral("/無い/奥/記録"), saves + QStringLiteral("/無い/奥")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString());
-    std::string caption, message, kept, folder;
-    bool overTheDialog = false;
-    ModalScript script;
-    script.When<QFileDialog>([&](QFileDialog& dialog) { Type(dialog, c.typed); })
-        .When<QMessageBox>([&](QMessageBox& box) {
-          caption = box.windowTitle().toStdString();
-          message = box.text().toStdString();
-          overTheDialog = qobject_cast<QFileDialog*>(box.parentWidget()) != nullptr;
-          box.button(QMessageBox::Ok)->click();
-        })
-        .When<QFileDialog>([&](QFileDialog& dialog) {
-          kept = NameField(dialog)->text().toStdString();
-          folder = dialog.directory().absolutePath().toStdString();
-          dialog.reject();
-        });
-    EXPECT_EQ(platform::ChooseFile(nullptr, Request(true), true), std::nullopt);
-    EXPECT_EQ(caption, "ファイルを保存する");
-    EXPECT_EQ(message, QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-                           .arg(c.missing)
-                           .toStdString());
-    EXPECT_TRUE(overTheDialog);
-    EXPECT_EQ(kept, c.typed.toStdString());
-    EXPECT_EQ(folder, saves.toStdString());
-  }
-  EXPECT_EQ(LeftInHome(), std::vector<std::string>());
+// The program's current folder for the life of a test.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const QString& folder) : old_(QDir::currentPath()) { EXPECT_TRUE(QDir::setCurrent(folder)); }
+  ~CurrentFolder() { QDir::setCurrent(old_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  QString old_;
+};
+
+// What a typed name comes to, then Enter: the file the dialog gives, or the
+// dialog stays (a folder opened, or the name refused with a message over it).
+struct TypedName {
+  bool save;
+  QString typed;
+  QString message;                     // over the dialog; none when empty
+  QMessageBox::StandardButton answer;  // how the player closes the message
+  std::optional<QString> returned;     // the dialog's file, when it closes
+  QString folder;                      // the dialog's folder, when it stays
+  QString left;                        // the name field, when it stays
+};
+
+QString ReplaceQuestion(const QString& file) {
+  return QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName());
 }
 
-// The save dialog still takes a new name in a folder that exists ("~" read
-// as the home, the extension added when missing), and asks before replacing
-// a file.
-TEST_F(FileDialogTest, ASaveNameInAFolderThatExistsIsReturned) {
-  QFile old(saves + QStringLiteral("/前の記録.krt"));
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.close();
-  const struct {
-    QString typed;
-    QString returned;
-    bool asked;  // whether to replace the file
-  } cases[] = {
-      {QStringLiteral("記録"), saves + QStringLiteral("/記録.krt"), false},
-      {QStringLiteral("二番.krt"), saves + QStringLiteral("/二番.krt"), false},
-      {QStringLiteral("~/saves/三番"), saves + QStringLiteral("/三番.krt"), false},
-      {QStringLiteral("前の記録"), saves + QStringLiteral("/前の記録.krt"), true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString());
-    std::string question;
-    ModalScript script;
-    script.When<QFileDialog>([&](QFileDialog& dialog) { Type(dialog, c.typed); });
-    if (c.asked) script.When<QMessageBox>([&](QMessageBox& box) {
-      question = box.text().toStdString();
-      box.button(QMessageBox::Yes)->click();
-    });
-    EXPECT_EQ(platform::ChooseFile(nullptr, Request(true), true), QFile::encodeName(c.returned).toStdString());
-    EXPECT_EQ(question, c.asked ? QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                      .arg(QStringLiteral("前の記録.krt"))
-                                      .toStdString()
-                                : std::string());
+TypedName Returned(bool save, const QString& typed, const QString& file) {
+  return {save, typed, {}, QMessageBox::NoButton, file, {}, {}};
+}
+TypedName Replaced(const QString& typed, const QString& file) {
+  return {true, typed, ReplaceQuestion(file), QMessageBox::Yes, file, {}, {}};
+}
+// These two leave the dialog in `folder` with the name as typed.
+TypedName NotReplaced(const QString& typed, const QString& file, const QString& folder) {
+  return {true, typed, ReplaceQuestion(file), QMessageBox::No, std::nullopt, folder, typed};
+}
+TypedName Refused(bool save, const QString& typed, const QString& message, const QString& folder) {
+  return {save, typed, message, QMessageBox::Ok, std::nullopt, folder, typed};
+}
+TypedName Opened(bool save, const QString& typed, const QString& folder, const QString& left) {
+  return {save, typed, {}, QMessageBox::NoButton, std::nullopt, folder, left};
+}
+
+QString MissingFolder(const QString& folder) {
+  return QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.").arg(folder);
+}
+QString MissingFile(const QString& name) {
+  return QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name);
+}
+QString QuoteInName(const QString& typed) {
+  return typed + QStringLiteral("\nファイル名に \" は使用できません。\n別のファイル名を入力してください。");
+}
+QString TooLong(const QString& name) {
+  return name + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。");
+}
+
+// A typed name means the dialog's folder, never the program's current one,
+// which here holds folders and a file of the same names. The save dialog
+// gives "<folder>/<name>", the extension added where the name has none, asks
+// before replacing a file, opens a folder's name, and refuses over the
+// dialog, under its title, a name it could not write: in a folder that does
+// not exist (through a link too), longer than the file system holds, or with
+// a double quote, which the toolkit reads as several names. Save stays
+// pressable, so a refusal always comes with its reason. The open dialog
+// takes only a file that exists there.
+TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
+  const QDir folder(saves);
+  for (const char* name : {"前の記録.krt", "Sound.krt"}) {
+    QFile old(folder.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(LeftInHome(), std::vector<std::string>{old.fileName().toStdString()}) << "the dialog itself writes nothing";
+  ASSERT_TRUE(folder.mkdir(QStringLiteral("記録の箱")));
+  const QString gone = home.filePath(QStringLiteral("消えた"));
+  ASSERT_TRUE(QFile::link(gone + QStringLiteral("/壊れた.krt"), folder.filePath(QStringLiteral("壊れた.krt"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("実体.krt"), folder.filePath(QStringLiteral("行き先.krt"))));
+  const std::vector<std::string> before = LeftInHome();
+
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  for (const char* name : {"Graphic", "Sound", "記録", "無い", "記録の箱"})
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QString::fromUtf8(name)));
+  QFile stray(elsewhere.filePath(QStringLiteral("他の記録.krt")));
+  ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  stray.close();
+  const CurrentFolder current(elsewhere.path());
+
+  const long longest = ::pathconf(QFile::encodeName(saves).constData(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 4);
+  const QString fits(longest - 4, u'a');  // with ".krt", as long as a name can be
+  const QString tooLong(longest - 3, u'a');
+  const QString japanese = QStringLiteral("漫画家の記録").repeated(15);  // 90 characters, 270 bytes
+  const QString at = saves + u'/';
+  const TypedName cases[] = {
+      Returned(true, QStringLiteral("記録"), at + QStringLiteral("記録.krt")),
+      Returned(true, QStringLiteral("Graphic"), at + QStringLiteral("Graphic.krt")),
+      Returned(true, QStringLiteral("二番.krt"), at + QStringLiteral("二番.krt")),
+      Returned(true, QStringLiteral("~/saves/三番"), at + QStringLiteral("三番.krt")),
+      Returned(true, at + QStringLiteral("四番"), at + QStringLiteral("四番.krt")),
+      Returned(true, fits, at + fits + QStringLiteral(".krt")),
+      Returned(true, QStringLiteral("行き先"), at + QStringLiteral("行き先.krt")),  // a link into a folder there
+      Replaced(QStringLiteral("前の記録"), at + QStringLiteral("前の記録.krt")),
+      Replaced(QStringLiteral("Sound"), at + QStringLiteral("Sound.krt")),
+      NotReplaced(QStringLiteral("前の記録"), at + QStringLiteral("前の記録.krt"), saves),
+      Opened(true, QStringLiteral("記録の箱"), at + QStringLiteral("記録の箱"), QString()),
+      Opened(true, QStringLiteral("~"), home.path(), QStringLiteral("~")),
+      Opened(true, QStringLiteral(".."), home.path(), QStringLiteral("..")),
+      Refused(true, QStringLiteral("~/存在しない フォルダ/記録"),
+              MissingFolder(home.filePath(QStringLiteral("存在しない フォルダ"))), saves),
+      Refused(true, QStringLiteral("無い/記録.krt"), MissingFolder(at + QStringLiteral("無い")), saves),
+      Refused(true, at + QStringLiteral("無い/奥/記録"), MissingFolder(at + QStringLiteral("無い/奥")), saves),
+      Refused(true, QStringLiteral("壊れた"), MissingFolder(gone), saves),
+      Refused(true, QStringLiteral("ab\"cd"), QuoteInName(QStringLiteral("ab\"cd")), saves),
+      Refused(true, QStringLiteral("zz\""), QuoteInName(QStringLiteral("zz\"")), saves),
+      Refused(true, japanese, TooLong(japanese + QStringLiteral(".krt")), saves),
+      Refused(true, tooLong, TooLong(tooLong + QStringLiteral(".krt")), saves),
+      Returned(false, QStringLiteral("前の記録.krt"), at + QStringLiteral("前の記録.krt")),
+      Opened(false, QStringLiteral("記録の箱"), at + QStringLiteral("記録の箱"), QString()),
+      Refused(false, QStringLiteral("Graphic"), MissingFile(QStringLiteral("Graphic")), saves),
+      Refused(false, QStringLiteral("他の記録.krt"), MissingFile(QStringLiteral("他の記録.krt")), saves),
+  };
+  for (const TypedName& c : cases) {
+    SCOPED_TRACE((c.save ? "save: " : "open: ") + c.typed.toStdString());
+    std::string caption, message, kept, opened;
+    bool pressable = false, overTheDialog = false;
+    ModalScript script;
+    script.When<QFileDialog>([&](QFileDialog& dialog) {
+      QLineEdit* field = NameField(dialog);
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      if (!field || !buttons) return;
+      field->setText(c.typed);
+      const QPushButton* save = buttons->button(QDialogButtonBox::Save);
+      pressable = save && save->isEnabled();
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(field, &enter);
+      if (!dialog.isVisible()) return;
+      kept = field->text().toStdString();
+      opened = dialog.directory().absolutePath().toStdString();
+      dialog.reject();
+    });
+    if (!c.message.isEmpty())
+      script.When<QMessageBox>([&](QMessageBox& box) {
+        caption = box.windowTitle().toStdString();
+        message = box.text().toStdString();
+        overTheDialog = qobject_cast<QFileDialog*>(box.parentWidget()) != nullptr;
+        if (QAbstractButton* answer = box.button(c.answer)) answer->click();
+      });
+    const std::optional<std::string> returned = platform::ChooseFile(nullptr, Request(c.save), c.save);
+    EXPECT_EQ(returned, c.returned ? std::optional(QFile::encodeName(*c.returned).toStdString()) : std::nullopt);
+    EXPECT_EQ(message, c.message.toStdString());
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(caption, c.save ? "ファイルを保存する" : "ファイルを開く");
+      EXPECT_TRUE(overTheDialog);
+    }
+    if (!c.returned) {
+      EXPECT_EQ(opened, c.folder.toStdString());
+      EXPECT_EQ(kept, c.left.toStdString());
+    }
+    if (c.save) {
+      EXPECT_TRUE(pressable) << "Save greyed";
+    }
+  }
+  EXPECT_EQ(LeftInHome(), before) << "the dialog itself writes nothing";
 }
 
 // The name of a folder in the dialog's folder opens that folder, wherever the

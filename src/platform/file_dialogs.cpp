@@ -48,6 +48,32 @@ QString Landing(QString path) {
   return path;
 }
 
+// A typed name as a message shows it. A message box cannot wrap a long name
+// without spaces whole, and loses the lines after it: such a name shows by
+// its start and end.
+QString Shown(const QString& name) {
+  constexpr qsizetype kEnd = 24;
+  if (name.size() <= 2 * kEnd + 1) return name;
+  const qsizetype head = name.at(kEnd - 1).isHighSurrogate() ? kEnd + 1 : kEnd;
+  const qsizetype tail = name.at(name.size() - kEnd).isLowSurrogate() ? kEnd + 1 : kEnd;
+  return name.left(head) + u'…' + name.right(tail);
+}
+
+// The toolkit's own message where the open dialog cannot find a folder.
+QString MissingFolder(const QString& folder) {
+  return QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+      .arg(QDir::toNativeSeparators(folder));
+}
+
+// Refusals the toolkit has no message for, worded as its messages are: the
+// name, what is wrong with it, what to do.
+QString QuoteInName(const QString& typed) {
+  return Shown(typed) + QStringLiteral("\nファイル名に \" は使用できません。\n別のファイル名を入力してください。");
+}
+QString TooLong(const QString& name) {
+  return Shown(name) + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。");
+}
+
 // The toolkit's file dialog, with the save dialog's reading of a typed name
 // done here. The toolkit tells a folder's name from a file's by looking in
 // the program's current folder, not the dialog's: the name of a folder there
@@ -118,10 +144,7 @@ class GameFileDialog : public QFileDialog {
     if (typed.isEmpty() || typed == QLatin1String("..")) return {Reading::kToolkit, {}, {}};
     // The toolkit reads quotes as several names ("a" "b"): ab"cd would save
     // as cd. The load dialog reads them the same way, so none is written.
-    if (typed.contains(u'"'))
-      return {Reading::kRefused,
-              {},
-              typed + QStringLiteral("\nファイル名に \" は使用できません。\n別のファイル名を入力してください。")};
+    if (typed.contains(u'"')) return {Reading::kRefused, {}, QuoteInName(typed)};
     QString path = TypedPath(typed);
     if (!QFileInfo(path).isDir() && !QFileInfo(path).fileName().contains(u'.')) path += u'.' + defaultSuffix();
     if (QFileInfo(path).isDir()) return {Reading::kFolder, QDir::cleanPath(path), {}};
@@ -130,17 +153,11 @@ class GameFileDialog : public QFileDialog {
     // file that does not exist: the toolkit's own message. No folder is made.
     const QFileInfo landing(Landing(path));
     const QString folder = landing.absolutePath();
-    if (!QFileInfo(folder).isDir())
-      return {Reading::kRefused,
-              {},
-              QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-                  .arg(QDir::toNativeSeparators(folder))};
+    if (!QFileInfo(folder).isDir()) return {Reading::kRefused, {}, MissingFolder(folder)};
     // The file system counts a name in bytes, the toolkit in characters.
     const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     if (longest >= 0 && QFile::encodeName(landing.fileName()).size() > longest)
-      return {Reading::kRefused,
-              {},
-              landing.fileName() + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。")};
+      return {Reading::kRefused, {}, TooLong(landing.fileName())};
     return {Reading::kFile, path, {}};
   }
 

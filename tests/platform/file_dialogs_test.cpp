@@ -205,8 +205,13 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
       Refused(true, QStringLiteral("壊れた"), MissingFolder(gone), saves),
       Refused(true, QStringLiteral("ab\"cd"), QuoteInName(QStringLiteral("ab\"cd")), saves),
       Refused(true, QStringLiteral("zz\""), QuoteInName(QStringLiteral("zz\"")), saves),
-      Refused(true, japanese, TooLong(japanese + QStringLiteral(".krt")), saves),
-      Refused(true, tooLong, TooLong(tooLong + QStringLiteral(".krt")), saves),
+      // A long name shows by its start and end: a message box would lose the lines after it.
+      Refused(true, japanese,
+              TooLong(QStringLiteral(
+                  "漫画家の記録漫画家の記録漫画家の記録漫画家の記録…記録漫画家の記録漫画家の記録漫画家の記録.krt")),
+              saves),
+      Refused(true, tooLong, TooLong(QString(24, u'a') + u'…' + QString(20, u'a') + QStringLiteral(".krt")), saves),
+      Refused(true, tooLong + u'"', QuoteInName(QString(24, u'a') + u'…' + QString(23, u'a') + u'"'), saves),
       Returned(false, QStringLiteral("前の記録.krt"), at + QStringLiteral("前の記録.krt")),
       Opened(false, QStringLiteral("記録の箱"), at + QStringLiteral("記録の箱"), QString()),
       Refused(false, QStringLiteral("Graphic"), MissingFile(QStringLiteral("Graphic")), saves),

@@ -1,18 +1,28 @@
 #include "platform/maximise_guard.h"
 
+#include <unordered_map>
+
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include "platform/maximise_decisions.h"
 
 namespace koratsu::platform {
 
 namespace {
 
-constexpr char kWatched[] = "koratsuMaximiseWatched";
-// The limits a window had before a maximise lifted them; set while it is undone.
-constexpr char kMinimum[] = "koratsuMaximiseMinimum";
-constexpr char kMaximum[] = "koratsuMaximiseMaximum";
+WindowSize ToWindowSize(const QSize& size) { return {size.width(), size.height()}; }
+QSize ToQSize(const WindowSize& size) { return {size.width, size.height}; }
+
+WindowFrame FrameOf(const QWindow& window) {
+  WindowFrame frame{ToWindowSize(window.size()), ToWindowSize(window.minimumSize()), std::nullopt};
+  if (window.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) frame.maximum = ToWindowSize(window.maximumSize());
+  return frame;
+}
 
 class MaximiseGuard : public QObject {
  public:
@@ -21,55 +31,96 @@ class MaximiseGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window) return false;
-    if (event->type() == QEvent::Show && !window->property(kWatched).toBool()) {
-      window->setProperty(kWatched, true);
-      // The title bar's button asks the window itself, before the compositor
-      // answers: the only moment to let go of the limits in time.
-      connect(window, &QWindow::windowStateChanged, this, [window](Qt::WindowState state) {
-        if (state == Qt::WindowMaximized) LiftLimits(window);
-      });
+    if (event->type() == QEvent::Show && !decisions_.contains(window)) {
+      Watch(window);
     } else if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
-      // The desktop has applied a state: a maximised window goes back at once
-      // (asked after this event, so the platform knows it is maximised), a
-      // normal one takes its limits again.
-      if (window->windowStates() & Qt::WindowMaximized) {
-        if (LiftLimits(window)) {
-          QMetaObject::invokeMethod(
-              window, [window] { window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized); },
-              Qt::QueuedConnection);
-        }
-      } else {
-        RestoreLimits(window);
+      // A configure was applied: its size is the window's already.
+      if (auto found = decisions_.find(window); found != decisions_.end()) {
+        echoing_ = window;
+        const bool maximised = window->windowStates().testFlag(Qt::WindowMaximized);
+        Do(window, found->second, found->second.Shown(maximised, FrameOf(*window)));
       }
+    } else if (event->type() == QEvent::Resize) {
+      if (auto found = decisions_.find(window); found != decisions_.end())
+        found->second.Resized(ToWindowSize(static_cast<QResizeEvent*>(event)->size()));
+    } else if (event->type() == QEvent::Hide) {
+      echoing_ = nullptr;
+      // Once the hide is through, the surface is gone and nothing the
+      // compositor was asked can reach the window any more.
+      QMetaObject::invokeMethod(
+          window,
+          [this, guard = QPointer<MaximiseGuard>(this), window] {
+            if (!guard) return;
+            const auto found = decisions_.find(window);
+            if (found == decisions_.end() || window->isVisible()) return;
+            const MaximiseDecisions::Steps steps = found->second.Closed();
+            if (steps.empty()) return;
+            // Shown again, the window would ask for the maximised state at once.
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
+            Do(window, found->second, steps);
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }
 
  private:
-  // A window that can grow to any size takes the maximised one as it is.
-  static bool IsLimited(const QWindow* window) {
-    return window->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  void Watch(QWindow* window) {
+    decisions_.emplace(window, MaximiseDecisions());
+    connect(window, &QObject::destroyed, this, [this, window] {
+      decisions_.erase(window);
+      if (echoing_ == window) echoing_ = nullptr;
+    });
+    // The title bar's button asks the window itself, before the compositor
+    // answers: the only moment to let go of the limits in time. The window
+    // repeats every state the compositor applied with the same signal, as it
+    // takes the event: that is no request.
+    connect(window, &QWindow::windowStateChanged, this, [this, window](Qt::WindowState state) {
+      if (echoing_ == window) {
+        echoing_ = nullptr;
+        return;
+      }
+      if (state != Qt::WindowMaximized) return;
+      if (auto found = decisions_.find(window); found != decisions_.end())
+        Do(window, found->second, found->second.Requested(FrameOf(*window)));
+    });
   }
 
-  // Whether the window is, or now is, without its limits.
-  static bool LiftLimits(QWindow* window) {
-    if (window->property(kMaximum).isValid()) return true;
-    if (!IsLimited(window)) return false;
-    window->setProperty(kMinimum, window->minimumSize());
-    window->setProperty(kMaximum, window->maximumSize());
-    window->setMinimumSize(QSize(0, 0));
-    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    return true;
+  static void Do(QWindow* window, const MaximiseDecisions& decisions, const MaximiseDecisions::Steps& steps) {
+    for (const MaximiseStep step : steps) {
+      switch (step) {
+        case MaximiseStep::kLiftLimits:
+          window->setMinimumSize(QSize(0, 0));
+          window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+          break;
+        case MaximiseStep::kAskToUnmaximise:
+          // Asked after this event, so the platform knows the window is maximised.
+          QMetaObject::invokeMethod(
+              window, [window] { window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized); },
+              Qt::QueuedConnection);
+          break;
+        case MaximiseStep::kAskToMaximise:
+          QMetaObject::invokeMethod(
+              window,
+              [window] {
+                if (window->isVisible()) window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+              },
+              Qt::QueuedConnection);
+          break;
+        case MaximiseStep::kRestoreFrame: {
+          const WindowFrame& frame = decisions.Restored();
+          window->setMinimumSize(ToQSize(frame.minimum));
+          window->setMaximumSize(frame.maximum ? ToQSize(*frame.maximum) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+          window->resize(ToQSize(frame.size));
+          break;
+        }
+      }
+    }
   }
 
-  static void RestoreLimits(QWindow* window) {
-    const QVariant maximum = window->property(kMaximum);
-    if (!maximum.isValid()) return;
-    window->setMinimumSize(window->property(kMinimum).toSize());
-    window->setMaximumSize(maximum.toSize());
-    window->setProperty(kMinimum, QVariant());
-    window->setProperty(kMaximum, QVariant());
-  }
+  std::unordered_map<QWindow*, MaximiseDecisions> decisions_;
+  // The window whose applied state is being delivered, until it repeats it.
+  QWindow* echoing_ = nullptr;
 };
 
 }  // namespace

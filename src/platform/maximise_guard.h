@@ -10,10 +10,11 @@ class QObject;
 
 namespace koratsu::platform {
 
-// From now on a window with a largest size, asked to maximise, drops its limits for
-// the moment, takes the size it is given, and at once returns to its normal
-// state, where its limits come back. The guard belongs to the application;
-// deleting it takes it away.
+// From now on a window with a largest size, asked to maximise, drops its limits
+// from the request on, takes every size it is given, and once shown maximised
+// asks at once for the normal state; when the compositor shows it normal again,
+// its limits and its own size come back (platform/maximise_decisions says when).
+// The guard belongs to the application; deleting it takes it away.
 QObject* GuardMaximise(QApplication& app);
 
 // The guard, where the program draws the title bars (the Wayland platform).

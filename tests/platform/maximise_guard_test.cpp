@@ -32,19 +32,33 @@ void ClickMaximise(QWidget& window, Qt::WindowStates settled) {
   testing::ProcessEvents();
 }
 
-TEST_F(GuardedApplication, AFixedSizeWindowComesBackToItsSizeAndLimitsEveryTime) {
-  QDialog dialog;
-  dialog.setFixedSize(350, 193);
-  dialog.show();
-  testing::ProcessEvents();
-  for (int click = 0; click < 2; ++click) {
-    ClickMaximise(dialog, Qt::WindowNoState);
-    EXPECT_EQ(dialog.windowHandle()->windowStates(), Qt::WindowNoState) << click;
-    EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << click;
-    EXPECT_EQ(dialog.size(), QSize(350, 193)) << click;
-    EXPECT_EQ(dialog.windowHandle()->minimumSize(), QSize(350, 193)) << click;
-    EXPECT_EQ(dialog.windowHandle()->maximumSize(), QSize(350, 193)) << click;
-    EXPECT_TRUE(dialog.isVisible()) << click;
+// A fixed-size dialog, and a window whose limits leave it room: each comes
+// back to the size it had, not to its largest.
+TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndLimitsEveryTime) {
+  struct Window {
+    const char* what;
+    QSize size, minimum, maximum;
+  };
+  const Window windows[] = {
+      {"a fixed-size dialog", {350, 193}, {350, 193}, {350, 193}},
+      {"a window with room to grow", {300, 200}, {200, 150}, {400, 300}},
+  };
+  for (const Window& shape : windows) {
+    QDialog dialog;
+    dialog.setMinimumSize(shape.minimum);
+    dialog.setMaximumSize(shape.maximum);
+    dialog.resize(shape.size);
+    dialog.show();
+    testing::ProcessEvents();
+    for (int click = 0; click < 2; ++click) {
+      ClickMaximise(dialog, Qt::WindowNoState);
+      EXPECT_EQ(dialog.windowHandle()->windowStates(), Qt::WindowNoState) << shape.what << click;
+      EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << shape.what << click;
+      EXPECT_EQ(dialog.size(), shape.size) << shape.what << click;
+      EXPECT_EQ(dialog.windowHandle()->minimumSize(), shape.minimum) << shape.what << click;
+      EXPECT_EQ(dialog.windowHandle()->maximumSize(), shape.maximum) << shape.what << click;
+      EXPECT_TRUE(dialog.isVisible()) << shape.what << click;
+    }
   }
 }
 

@@ -1,62 +1,78 @@
 #include "platform/maximise_decisions.h"
 
+#include <algorithm>
+
 namespace koratsu::platform {
 
-MaximiseDecisions::Steps MaximiseDecisions::Requested(const WindowFrame& now) {
-  switch (phase_) {
-    case Phase::kSettled:
-      // A window that can grow takes the maximised state as it is.
-      return now.maximum ? Lift(now) : Steps{};
-    case Phase::kAsked:
-      return {};
-    case Phase::kMaximised:
-      requestedWhileMaximised_ = true;
-      return {};
+MaximiseDecisions::Steps MaximiseDecisions::Limits(const WindowFrame& now) {
+  if (!now.maximum) {
+    // Lifted, as the window left them; anything else is limits of the program's
+    // with no largest size: such a window takes every state as it comes.
+    if (now.minimum != WindowSize{}) {
+      own_.reset();
+      lifted_ = false;
+    }
+    return {};
   }
-  return {};
+  // The size the window keeps is its own, within the limits it holds now; a
+  // window still away keeps the one it had before.
+  const WindowSize size = own_ ? own_->size : now.size;
+  own_ = now;
+  own_->size = Within(size);
+  lifted_ = true;
+  return {MaximiseStep::kLiftLimits};
 }
 
-MaximiseDecisions::Steps MaximiseDecisions::Shown(bool maximised, const WindowFrame& now) {
-  if (maximised) {
-    Steps steps;
-    if (phase_ == Phase::kSettled) {
-      // Maximised without a request the window saw: nothing better than to let go at once.
-      if (!now.maximum) return {};
-      steps = Lift(now);
-    }
-    phase_ = Phase::kMaximised;
-    requestedWhileMaximised_ = false;
-    steps.push_back(MaximiseStep::kAskToUnmaximise);
-    return steps;
+MaximiseDecisions::Steps MaximiseDecisions::Shown(ShownState state, WindowSize size) {
+  if (!own_) return {};
+  switch (state) {
+    case ShownState::kMaximised:
+      // Asked every time: a focus change repeats the state.
+      away_ = size;
+      return {MaximiseStep::kAskToUnmaximise};
+    case ShownState::kFullScreen:
+      // Full screen allows a smaller window, shown on the screen's middle.
+      away_ = size;
+      wanted_ = {std::min(own_->size.width, size.width), std::min(own_->size.height, size.height)};
+      break;
+    case ShownState::kNormal:
+      if (away_) {
+        // A report of the normal state that came with no normal configure
+        // (a minimise while maximised) leaves the window as the compositor
+        // still shows it.
+        if (size == *away_) return {};
+        wanted_ = own_->size;
+      } else {
+        // A drag, or a size the compositor remembers: the window keeps within
+        // its limits, as the compositor would have kept it had it known them.
+        wanted_ = Within(size);
+      }
+      away_.reset();
+      break;
   }
-  // A normal configure before the maximised one (a focus change, a size the
-  // compositor remembers) is taken as it comes: the maximised one is still on its way.
-  if (phase_ != Phase::kMaximised) return {};
-  if (requestedWhileMaximised_) {
-    requestedWhileMaximised_ = false;
-    phase_ = Phase::kAsked;
-    return {MaximiseStep::kAskToMaximise};
-  }
-  phase_ = Phase::kSettled;
-  return {MaximiseStep::kRestoreFrame};
+  if (wanted_ == size) return {};
+  return {MaximiseStep::kResize};
 }
 
 MaximiseDecisions::Steps MaximiseDecisions::Closed() {
-  const bool lifted = LimitsLifted();
-  phase_ = Phase::kSettled;
-  requestedWhileMaximised_ = false;
-  return lifted ? Steps{MaximiseStep::kRestoreFrame} : Steps{};
+  away_.reset();
+  if (!lifted_) return {};
+  lifted_ = false;
+  return {MaximiseStep::kRestoreFrame};
 }
 
 void MaximiseDecisions::Resized(WindowSize size) {
-  if (phase_ == Phase::kSettled) own_ = size;
+  if (own_ && !away_ && Within(size) == size) own_->size = size;
 }
 
-MaximiseDecisions::Steps MaximiseDecisions::Lift(const WindowFrame& now) {
-  restored_ = now;
-  restored_.size = own_.value_or(now.size);
-  phase_ = Phase::kAsked;
-  return {MaximiseStep::kLiftLimits};
+WindowSize MaximiseDecisions::Within(WindowSize size) const {
+  size.width = std::max(size.width, own_->minimum.width);
+  size.height = std::max(size.height, own_->minimum.height);
+  if (own_->maximum) {
+    size.width = std::min(size.width, own_->maximum->width);
+    size.height = std::min(size.height, own_->maximum->height);
+  }
+  return size;
 }
 
 }  // namespace koratsu::platform

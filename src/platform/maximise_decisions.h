@@ -1,11 +1,12 @@
 #pragma once
-// What a window with a largest size does about the maximised state where the
-// program draws the title bars: the title bar's button asks the window
-// itself, and the compositor answers with configures in its own order (one
-// for a focus change, one with a size it remembers from a refused drag, the
-// maximised one). A maximised configure must be answered with exactly its
-// size, so the limits are off whenever one can arrive: from the request until
-// the compositor has shown the window maximised and then normal again.
+// What a window with a largest size does about the compositor's states where
+// the program draws the title bars. The compositor may maximise any window,
+// from the title bar's button or by its own key without a word to the window,
+// and requires a maximised window to take exactly the size it hands out; the
+// toolkit applies a configure within the window's limits, before the window
+// hears of it. So such a window never holds its limits where the compositor
+// and the toolkit see them: it keeps them itself, answering each configure
+// once it hears of it, and comes back from the maximised state at once.
 // Plain logic, fed the window's events in order; the guard carries it out.
 
 #include <optional>
@@ -27,47 +28,48 @@ struct WindowFrame {
   friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
 };
 
+// The state a configure shows the window in.
+enum class ShownState { kNormal, kMaximised, kFullScreen };
+
 // What the window does, in the order given.
 enum class MaximiseStep {
-  kLiftLimits,       // no limits: the next configure's size is taken as it comes
+  kLiftLimits,       // no limits where the compositor and the toolkit see them
   kAskToUnmaximise,  // ask the compositor for the normal state
-  kAskToMaximise,    // ask once more for a maximise that may never have reached the compositor
-  kRestoreFrame,     // the limits and the size of `Restored()` again
+  kResize,           // take `Wanted()`; the limits stay lifted
+  kRestoreFrame,     // hidden: the limits and the size of `Own()` again
 };
 
 class MaximiseDecisions {
  public:
   using Steps = std::vector<MaximiseStep>;
 
-  // The title bar asked for the maximised state; `now` is the window as it is.
-  Steps Requested(const WindowFrame& now);
-  // A configure was applied: the compositor shows the window maximised or not.
-  Steps Shown(bool maximised, const WindowFrame& now);
-  // The window was hidden or closed: its surface, and what was asked of it, are gone.
+  // The limits the window holds now, seen as it shows and before each event
+  // it handles: its own, set (again) by the program, or none where they are
+  // lifted. A window whose limits leave it no largest size is left alone.
+  Steps Limits(const WindowFrame& now);
+  // The window heard of a configure it applied: the state, and the size it took.
+  Steps Shown(ShownState state, WindowSize size);
+  // The window was hidden or closed: its surface, and its states, are gone.
   Steps Closed();
-  // The window took a size. While its limits are its own, that is its own
-  // size; a platform may already have sized it for the request it reports.
+  // The window took a size. Within its own limits, in the normal state, that
+  // size is its own from now on.
   void Resized(WindowSize size);
 
-  // The window's limits when they were lifted, and its own size.
-  const WindowFrame& Restored() const { return restored_; }
-  bool LimitsLifted() const { return phase_ != Phase::kSettled; }
+  // The size a normal or full-screen configure is answered with.
+  WindowSize Wanted() const { return wanted_; }
+  // The window's own limits, and the size it comes back to.
+  const WindowFrame& Own() const { return *own_; }
+  bool LimitsLifted() const { return lifted_; }
 
  private:
-  enum class Phase {
-    kSettled,    // the window's own limits
-    kAsked,      // limits off, waiting for the maximised configure
-    kMaximised,  // shown maximised and asked back, waiting for the normal one
-  };
-  Steps Lift(const WindowFrame& now);
+  WindowSize Within(WindowSize size) const;
 
-  Phase phase_ = Phase::kSettled;
-  // A request while the window was shown maximised: whether it reached the
-  // compositor depends on a configure the window may have applied but not yet
-  // reported, so it is asked again once the normal state shows.
-  bool requestedWhileMaximised_ = false;
-  std::optional<WindowSize> own_;
-  WindowFrame restored_;
+  std::optional<WindowFrame> own_;  // from the first largest size seen
+  bool lifted_ = false;
+  // Shown maximised or full screen since the window last heard of the normal
+  // state, at the size it then took.
+  std::optional<WindowSize> away_;
+  WindowSize wanted_;
 };
 
 }  // namespace koratsu::platform

@@ -24,66 +24,77 @@ WindowFrame FrameOf(const QWindow& window) {
   return frame;
 }
 
+ShownState StateOf(const QWindow& window) {
+  const Qt::WindowStates states = window.windowStates();
+  if (states.testFlag(Qt::WindowFullScreen)) return ShownState::kFullScreen;
+  if (states.testFlag(Qt::WindowMaximized)) return ShownState::kMaximised;
+  return ShownState::kNormal;
+}
+
 class MaximiseGuard : public QObject {
  public:
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* window = qobject_cast<QWindow*>(watched);
-    if (!window) return false;
-    if (event->type() == QEvent::Show && !decisions_.contains(window)) {
-      Watch(window);
-    } else if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
-      // A configure was applied: its size is the window's already.
-      if (auto found = decisions_.find(window); found != decisions_.end()) {
-        echoing_ = window;
-        const bool maximised = window->windowStates().testFlag(Qt::WindowMaximized);
-        Do(window, found->second, found->second.Shown(maximised, FrameOf(*window)));
-      }
-    } else if (event->type() == QEvent::Resize) {
-      if (auto found = decisions_.find(window); found != decisions_.end())
-        found->second.Resized(ToWindowSize(static_cast<QResizeEvent*>(event)->size()));
-    } else if (event->type() == QEvent::Hide) {
-      echoing_ = nullptr;
-      // Once the hide is through, the surface is gone and nothing the
-      // compositor was asked can reach the window any more.
-      QMetaObject::invokeMethod(
-          window,
-          [this, guard = QPointer<MaximiseGuard>(this), window] {
-            if (!guard) return;
-            const auto found = decisions_.find(window);
-            if (found == decisions_.end() || window->isVisible()) return;
-            const MaximiseDecisions::Steps steps = found->second.Closed();
-            if (steps.empty()) return;
-            // Shown again, the window would ask for the maximised state at once.
-            window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
-            Do(window, found->second, steps);
-          },
-          Qt::QueuedConnection);
+    if (busy_) return false;
+    busy_ = true;
+    // A widget that sets its limits again hands them straight to the toolkit,
+    // which would clamp the next configure to them: before anything else is
+    // handled, and so before a configure can be applied, they come off again.
+    for (auto& [window, decisions] : decisions_) {
+      if (window->isVisible()) Do(window, decisions, decisions.Limits(FrameOf(*window)));
     }
+    if (auto* window = qobject_cast<QWindow*>(watched)) Handle(window, event);
+    busy_ = false;
     return false;
   }
 
  private:
+  void Handle(QWindow* window, QEvent* event) {
+    const auto found = decisions_.find(window);
+    switch (event->type()) {
+      case QEvent::Show:
+        // Sent before the window reaches the compositor: it never sees the limits.
+        if (found == decisions_.end()) {
+          Watch(window);
+        } else {
+          Do(window, found->second, found->second.Limits(FrameOf(*window)));
+        }
+        break;
+      case QEvent::WindowStateChange:
+        // The toolkit tells the window of a configure as it applies it, before
+        // the next one can be: the size is the one the configure gave.
+        if (found != decisions_.end() && event->spontaneous())
+          Do(window, found->second, found->second.Shown(StateOf(*window), ToWindowSize(window->size())));
+        break;
+      case QEvent::Resize:
+        if (found != decisions_.end())
+          found->second.Resized(ToWindowSize(static_cast<QResizeEvent*>(event)->size()));
+        break;
+      case QEvent::Hide:
+        // Once the hide is through, the surface is gone with every state the
+        // compositor gave it.
+        QMetaObject::invokeMethod(
+            window,
+            [this, guard = QPointer<MaximiseGuard>(this), window] {
+              if (!guard) return;
+              const auto hidden = decisions_.find(window);
+              if (hidden == decisions_.end() || window->isVisible()) return;
+              // Shown again, the window would ask for the state it was left in.
+              window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+              Do(window, hidden->second, hidden->second.Closed());
+            },
+            Qt::QueuedConnection);
+        break;
+      default:
+        break;
+    }
+  }
+
   void Watch(QWindow* window) {
-    decisions_.emplace(window, MaximiseDecisions());
-    connect(window, &QObject::destroyed, this, [this, window] {
-      decisions_.erase(window);
-      if (echoing_ == window) echoing_ = nullptr;
-    });
-    // The title bar's button asks the window itself, before the compositor
-    // answers: the only moment to let go of the limits in time. The window
-    // repeats every state the compositor applied with the same signal, as it
-    // takes the event: that is no request.
-    connect(window, &QWindow::windowStateChanged, this, [this, window](Qt::WindowState state) {
-      if (echoing_ == window) {
-        echoing_ = nullptr;
-        return;
-      }
-      if (state != Qt::WindowMaximized) return;
-      if (auto found = decisions_.find(window); found != decisions_.end())
-        Do(window, found->second, found->second.Requested(FrameOf(*window)));
-    });
+    auto& decisions = decisions_.emplace(window, MaximiseDecisions()).first->second;
+    connect(window, &QObject::destroyed, this, [this, window] { decisions_.erase(window); });
+    Do(window, decisions, decisions.Limits(FrameOf(*window)));
   }
 
   static void Do(QWindow* window, const MaximiseDecisions& decisions, const MaximiseDecisions::Steps& steps) {
@@ -99,16 +110,11 @@ class MaximiseGuard : public QObject {
               window, [window] { window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized); },
               Qt::QueuedConnection);
           break;
-        case MaximiseStep::kAskToMaximise:
-          QMetaObject::invokeMethod(
-              window,
-              [window] {
-                if (window->isVisible()) window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
-              },
-              Qt::QueuedConnection);
+        case MaximiseStep::kResize:
+          window->resize(ToQSize(decisions.Wanted()));
           break;
         case MaximiseStep::kRestoreFrame: {
-          const WindowFrame& frame = decisions.Restored();
+          const WindowFrame& frame = decisions.Own();
           window->setMinimumSize(ToQSize(frame.minimum));
           window->setMaximumSize(frame.maximum ? ToQSize(*frame.maximum) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
           window->resize(ToQSize(frame.size));
@@ -119,8 +125,7 @@ class MaximiseGuard : public QObject {
   }
 
   std::unordered_map<QWindow*, MaximiseDecisions> decisions_;
-  // The window whose applied state is being delivered, until it repeats it.
-  QWindow* echoing_ = nullptr;
+  bool busy_ = false;
 };
 
 }  // namespace

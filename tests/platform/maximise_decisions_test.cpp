@@ -1,5 +1,5 @@
-// What a fixed-size window does about the maximised state, whatever order the
-// compositor answers in.
+// What a window with a largest size does about the compositor's states,
+// whatever maximises it and whatever order the compositor answers in.
 
 #include "platform/maximise_decisions.h"
 
@@ -30,116 +30,198 @@ namespace {
 
 using platform::MaximiseDecisions;
 using platform::MaximiseStep;
+using platform::ShownState;
 using platform::WindowFrame;
 using platform::WindowSize;
 
 constexpr WindowSize kOwn{264, 135};           // the about box
-constexpr WindowSize kRemembered{344, 195};    // what a refused edge drag left in the compositor
+constexpr WindowSize kRemembered{344, 195};    // what an earlier edge drag left in the compositor
 constexpr WindowSize kMaximised{1194, 895};    // the screen's work area
+constexpr WindowSize kScreen{1200, 950};       // full screen
 constexpr WindowSize kTheirs{0, 0};            // a configure that leaves the size to the window
 constexpr WindowFrame kFixed{kOwn, kOwn, kOwn};
 constexpr WindowFrame kGrowing{{300, 200}, {200, 150}, std::nullopt};
 constexpr WindowFrame kRoomy{{300, 200}, {200, 150}, WindowSize{400, 300}};  // limits with room inside
+constexpr WindowFrame kLarge{{300, 200}, {200, 150}, WindowSize{2000, 2000}};  // a largest size past the screen
 
 struct Event {
   enum Kind {
-    kRequest,    // the title bar's maximise button
-    kConfigure,  // a configure applied, then reported to the window
-    kApply,      // a configure applied; its report comes with the next kReport
+    kRequest,     // the title bar's maximise button
+    kKey,         // the desktop's own maximise key: the window hears nothing of it
+    kFullKey,     // the desktop's full-screen key
+    kDrag,        // an edge drag to a size: a normal configure within the limits the compositor knows
+    kConfigure,   // a configure applied, then reported to the window
+    kApply,       // a configure applied; its report comes with the next kReport
     kReport,
-    kClose,      // close, Esc or an answer: the window hides
+    kSetLimits,   // the program sets the window's limits again, as a widget does while shown
+    kMinimise,    // the title bar's minimise button
+    kClose,       // close, Esc or an answer: the window hides
+    kOpen,        // shown again
   } kind;
-  bool maximised = false;
+  ShownState state = ShownState::kNormal;
   WindowSize size;
 };
-Event Request() { return {Event::kRequest, false, {}}; }
-Event Maximised() { return {Event::kConfigure, true, kMaximised}; }
-Event Normal(WindowSize size) { return {Event::kConfigure, false, size}; }
-Event Applied(bool maximised, WindowSize size) { return {Event::kApply, maximised, size}; }
-Event Reported() { return {Event::kReport, false, {}}; }
-Event Close() { return {Event::kClose, false, {}}; }
+Event Request() { return {Event::kRequest, ShownState::kNormal, {}}; }
+Event Key() { return {Event::kKey, ShownState::kNormal, {}}; }
+Event FullKey() { return {Event::kFullKey, ShownState::kNormal, {}}; }
+Event Drag(WindowSize size) { return {Event::kDrag, ShownState::kNormal, size}; }
+Event Maximised() { return {Event::kConfigure, ShownState::kMaximised, kMaximised}; }
+Event FullScreen() { return {Event::kConfigure, ShownState::kFullScreen, kScreen}; }
+Event Normal(WindowSize size) { return {Event::kConfigure, ShownState::kNormal, size}; }
+Event Applied(ShownState state, WindowSize size) { return {Event::kApply, state, size}; }
+Event Reported() { return {Event::kReport, ShownState::kNormal, {}}; }
+Event SetLimits() { return {Event::kSetLimits, ShownState::kNormal, {}}; }
+Event Minimise() { return {Event::kMinimise, ShownState::kNormal, {}}; }
+Event Close() { return {Event::kClose, ShownState::kNormal, {}}; }
+Event Open() { return {Event::kOpen, ShownState::kNormal, {}}; }
 
-// The window as Qt 6.4's Wayland plugin handles it, and the compositor as
-// weston is: a configure sizes the window within its limits (one without a
-// size gives back the last normal size) and only later reaches the window's
-// events; the title bar's request is sent only where the applied state is not
-// maximised already; a maximised configure answered with another size ends the
-// connection. The compositor maximises only when asked and leaves the
-// maximised state only when asked.
+// The window as Qt 6.4's Wayland plugin handles it, with the program's limits
+// behind it, and the compositor as weston is. A configure is sized within the
+// limits the platform window holds (one without a size gives back the last
+// normal size) and reaches the window's events after it is applied; what the
+// window shows afterwards is committed against the last configure applied: a
+// maximised one must be answered with exactly its size, a full-screen one with
+// no more. The title bar's request is sent only where the applied state is not
+// maximised already. The compositor keeps an edge drag within the limits it
+// was told, maximises when asked or by its own key, and leaves a state only
+// when asked or by its key. Before each event the window handles, the
+// decisions see the limits it holds.
 class Window {
  public:
-  // Shown, the window takes its size.
-  explicit Window(WindowFrame frame) : frame_(frame) { decisions_.Resized(frame.size); }
+  // Shown, the window takes its size and limits.
+  explicit Window(WindowFrame frame) : program_(frame), frame_(frame) { Show(); }
 
-  // What the decisions said after each event (nothing for a configure not yet reported).
+  // What the decisions said at each event.
   std::vector<std::string> Play(const std::vector<Event>& events) {
     std::vector<std::string> said;
     for (const Event& event : events) {
+      said_.clear();
+      const bool compositorsOwn = event.kind == Event::kKey || event.kind == Event::kFullKey;
+      if (shown_ && !compositorsOwn) Do(decisions_.Limits(frame_));
       switch (event.kind) {
         case Event::kRequest:
-          if (!appliedMaximised_) maximiseOwed_ = true;
-          said.push_back(Do(decisions_.Requested(frame_)));
-          TellSizes();
+          if (applied_ != ShownState::kMaximised) Owe(ShownState::kMaximised);
+          break;
+        case Event::kKey:
+          Owe(applied_ == ShownState::kMaximised ? ShownState::kNormal : ShownState::kMaximised);
+          break;
+        case Event::kFullKey:
+          Owe(applied_ == ShownState::kFullScreen ? ShownState::kNormal : ShownState::kFullScreen);
+          break;
+        case Event::kDrag:
+          Apply(ShownState::kNormal, WithinTold(event.size));
+          Report();
           break;
         case Event::kConfigure:
-          Apply(event.maximised, event.size);
-          said.push_back(Report());
+          Apply(event.state, event.size);
+          Report();
           break;
         case Event::kApply:
-          Apply(event.maximised, event.size);
+          Apply(event.state, event.size);
           break;
         case Event::kReport:
-          said.push_back(Report());
+          Report();
+          break;
+        case Event::kSetLimits:
+          frame_.minimum = program_.minimum;
+          frame_.maximum = program_.maximum;
+          Tell();
+          break;
+        case Event::kMinimise:
+          // The plugin asks for the normal state with it, and reports the
+          // state the window asked for, before any configure.
+          if (applied_ == ShownState::kMaximised) Owe(ShownState::kNormal);
+          Do(decisions_.Shown(ShownState::kNormal, frame_.size));
           break;
         case Event::kClose:
-          appliedMaximised_ = maximiseOwed_ = unmaximiseOwed_ = false;
+          applied_ = ShownState::kNormal;
+          owed_.clear();
           unreported_.clear();
-          said.push_back(Do(decisions_.Closed()));
-          TellSizes();
+          shown_ = false;
+          Do(decisions_.Closed());
+          break;
+        case Event::kOpen:
+          Show();
           break;
       }
+      TellSizes();
+      Commit();
+      said.push_back(said_);
     }
     return said;
   }
 
   const WindowFrame& frame() const { return frame_; }
   const std::vector<std::string>& faults() const { return faults_; }
-  bool LimitsLifted() const { return decisions_.LimitsLifted(); }
+  // The limits the compositor was last told.
+  const WindowFrame& told() const { return told_; }
 
  private:
-  static WindowSize Within(WindowSize size, const WindowFrame& frame) {
-    size.width = std::max(size.width, frame.minimum.width);
-    size.height = std::max(size.height, frame.minimum.height);
-    if (frame.maximum) {
-      size.width = std::min(size.width, frame.maximum->width);
-      size.height = std::min(size.height, frame.maximum->height);
+  static WindowSize Within(WindowSize size, const WindowFrame& limits) {
+    size.width = std::max(size.width, limits.minimum.width);
+    size.height = std::max(size.height, limits.minimum.height);
+    if (limits.maximum) {
+      size.width = std::min(size.width, limits.maximum->width);
+      size.height = std::min(size.height, limits.maximum->height);
     }
     return size;
   }
+  WindowSize WithinTold(WindowSize size) const { return Within(size, told_); }
 
-  void Apply(bool maximised, WindowSize size) {
-    if (maximised && !maximiseOwed_ && !appliedMaximised_) faults_.push_back("maximised, never asked to");
-    if (!maximised && appliedMaximised_ && !unmaximiseOwed_) faults_.push_back("left maximised, never asked back");
-    if (maximised) maximiseOwed_ = false;
-    if (!maximised) unmaximiseOwed_ = false;
-    if (!appliedMaximised_) normalSize_ = frame_.size;
-    Resize(Within(size.width > 0 ? size : normalSize_, frame_));
-    if (maximised && frame_.size != size) {
-      faults_.push_back("answered a maximised " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-                        " with " + std::to_string(frame_.size.width) + "x" + std::to_string(frame_.size.height) +
-                        ": protocol error");
+  void Show() {
+    shown_ = true;
+    Do(decisions_.Limits(frame_));
+    Tell();
+    TellSizes();
+  }
+
+  // The limits reach the compositor with a commit.
+  void Tell() {
+    told_.minimum = frame_.minimum;
+    told_.maximum = frame_.maximum;
+    Commit();
+  }
+
+  // A second request for the state already on its way changes nothing.
+  void Owe(ShownState state) {
+    if (owed_.empty() || owed_.back() != state) owed_.push_back(state);
+  }
+
+  void Apply(ShownState state, WindowSize size) {
+    if (owed_.empty() || owed_.front() != state) {
+      if (state != applied_ && state != ShownState::kNormal) faults_.push_back("shown in a state never asked for");
+      if (state != applied_ && state == ShownState::kNormal) faults_.push_back("left a state, never asked back");
+    } else {
+      owed_.pop_front();
     }
-    appliedMaximised_ = maximised;
-    unreported_.push_back(maximised);
+    if (applied_ == ShownState::kNormal) normalSize_ = frame_.size;
+    if (size.width > 0) {
+      Resize(Within(size, frame_));
+    } else if (state == ShownState::kNormal) {
+      Resize(Within(normalSize_, frame_));
+    }
+    applied_ = state;
+    configured_ = size;
+    unreported_.push_back(state);
   }
 
   // The size a configure gave reaches the window after its state.
-  std::string Report() {
-    const bool maximised = unreported_.front();
+  void Report() {
+    const ShownState state = unreported_.front();
     unreported_.pop_front();
-    const std::string said = Do(decisions_.Shown(maximised, frame_));
-    TellSizes();
-    return said;
+    Do(decisions_.Shown(state, frame_.size));
+  }
+
+  // Whatever the window shows is held against the last configure applied.
+  void Commit() {
+    if (!shown_) return;
+    const std::string size = std::to_string(frame_.size.width) + "x" + std::to_string(frame_.size.height);
+    const std::string theirs = std::to_string(configured_.width) + "x" + std::to_string(configured_.height);
+    if (applied_ == ShownState::kMaximised && frame_.size != configured_)
+      faults_.push_back("answered a maximised " + theirs + " with " + size + ": protocol error");
+    if (applied_ == ShownState::kFullScreen &&
+        (frame_.size.width > configured_.width || frame_.size.height > configured_.height))
+      faults_.push_back("answered a full screen " + theirs + " with " + size + ": protocol error");
   }
 
   void Resize(WindowSize size) {
@@ -153,44 +235,47 @@ class Window {
     untold_.clear();
   }
 
-  std::string Do(const MaximiseDecisions::Steps& steps) {
-    std::string said;
+  void Do(const MaximiseDecisions::Steps& steps) {
     for (const MaximiseStep step : steps) {
-      if (!said.empty()) said += "+";
+      if (!said_.empty()) said_ += "+";
       switch (step) {
         case MaximiseStep::kLiftLimits:
           frame_.minimum = {};
           frame_.maximum.reset();
-          said += "lift";
+          if (shown_) Tell();
+          said_ += "lift";
           break;
         case MaximiseStep::kAskToUnmaximise:
-          if (appliedMaximised_) unmaximiseOwed_ = true;
-          said += "unmaximise";
+          if (applied_ == ShownState::kMaximised) Owe(ShownState::kNormal);
+          said_ += "unmaximise";
           break;
-        case MaximiseStep::kAskToMaximise:
-          if (!appliedMaximised_) maximiseOwed_ = true;
-          said += "maximise";
+        case MaximiseStep::kResize:
+          Resize(decisions_.Wanted());
+          Commit();
+          said_ += "resize";
           break;
         case MaximiseStep::kRestoreFrame:
-          frame_.minimum = decisions_.Restored().minimum;
-          frame_.maximum = decisions_.Restored().maximum;
-          Resize(decisions_.Restored().size);
-          said += "restore";
+          frame_ = decisions_.Own();
+          untold_.push_back(frame_.size);
+          said_ += "restore";
           break;
       }
     }
-    return said;
   }
 
   MaximiseDecisions decisions_;
-  WindowFrame frame_;
+  const WindowFrame program_;  // the limits the program gave the window
+  WindowFrame frame_;          // the platform window's size and limits
+  WindowFrame told_;
+  bool shown_ = false;
   WindowSize normalSize_;
-  bool appliedMaximised_ = false;  // the last configure applied
-  std::deque<bool> unreported_;
+  ShownState applied_ = ShownState::kNormal;  // the last configure applied
+  WindowSize configured_;
+  std::deque<ShownState> unreported_;
   std::vector<WindowSize> untold_;  // sizes taken, not yet reported to the window
-  bool maximiseOwed_ = false;      // the compositor has a maximise to send
-  bool unmaximiseOwed_ = false;    // and a way back
+  std::deque<ShownState> owed_;     // the states the compositor has to send
   std::vector<std::string> faults_;
+  std::string said_;
 };
 
 struct Order {
@@ -198,81 +283,161 @@ struct Order {
   WindowFrame opened;
   std::vector<Event> events;
   std::vector<std::string> said;
-  WindowFrame settled;
+  WindowSize settled;
 };
 
-// Every order ends with the window alive, at its own size and limits; the
-// compositor never has to send what it was not asked for.
+// Every order ends with the window alive and at its own size. The compositor
+// never learns limits it could hold against a maximise, and never has to send
+// what it was not asked for.
 TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItself) {
   const Order orders[] = {
-      {"a plain click", kFixed, {Request(), Maximised(), Normal(kTheirs)}, {"lift", "unmaximise", "restore"}, kFixed},
+      {"a plain click", kFixed, {Request(), Maximised(), Normal(kTheirs)}, {"", "unmaximise", ""}, kOwn},
       {"the press's focus configure before the answer",
        kFixed,
        {Request(), Normal(kTheirs), Maximised(), Normal(kTheirs)},
-       {"lift", "", "unmaximise", "restore"},
-       kFixed},
-      {"a refused edge drag left a bigger size in the compositor",
+       {"", "", "unmaximise", ""},
+       kOwn},
+      {"an earlier edge drag left a bigger size in the compositor",
        kFixed,
        {Request(), Normal(kRemembered), Maximised(), Normal(kRemembered)},
-       {"lift", "", "unmaximise", "restore"},
-       kFixed},
+       {"", "resize", "unmaximise", "resize"},
+       kOwn},
       {"focus changes before the answer and while maximised",
        kFixed,
        {Request(), Normal(kRemembered), Normal(kTheirs), Maximised(), Maximised(), Normal(kRemembered)},
-       {"lift", "", "", "unmaximise", "unmaximise", "restore"},
-       kFixed},
+       {"", "resize", "", "unmaximise", "unmaximise", "resize"},
+       kOwn},
       {"two clicks before the answer",
        kFixed,
        {Request(), Request(), Maximised(), Normal(kTheirs)},
-       {"lift", "", "unmaximise", "restore"},
-       kFixed},
+       {"", "", "unmaximise", ""},
+       kOwn},
       {"a click while maximised, which the plugin keeps to itself",
        kFixed,
-       {Request(), Maximised(), Request(), Normal(kTheirs), Maximised(), Normal(kTheirs)},
-       {"lift", "unmaximise", "", "maximise", "unmaximise", "restore"},
-       kFixed},
+       {Request(), Maximised(), Request(), Normal(kTheirs)},
+       {"", "unmaximise", "", ""},
+       kOwn},
       {"a click after the normal configure was applied, before the window heard of it",
        kFixed,
-       {Request(), Maximised(), Applied(false, kTheirs), Request(), Reported(), Maximised(), Normal(kTheirs)},
-       {"lift", "unmaximise", "", "maximise", "unmaximise", "restore"},
-       kFixed},
+       {Request(), Maximised(), Applied(ShownState::kNormal, kTheirs), Request(), Reported(), Maximised(),
+        Normal(kTheirs)},
+       {"", "unmaximise", "", "", "", "unmaximise", ""},
+       kOwn},
       {"a click after the maximised configure was applied, before the window heard of it",
        kFixed,
-       {Request(), Applied(true, kMaximised), Request(), Reported(), Normal(kTheirs)},
-       {"lift", "", "unmaximise", "restore"},
-       kFixed},
+       {Request(), Applied(ShownState::kMaximised, kMaximised), Request(), Reported(), Normal(kTheirs)},
+       {"", "", "", "unmaximise", ""},
+       kOwn},
       {"back at a remembered size, then a focus change",
        kFixed,
        {Request(), Maximised(), Normal(kRemembered), Normal(kRemembered)},
-       {"lift", "unmaximise", "restore", ""},
-       kFixed},
-      {"a close, Esc or an answer while maximised",
+       {"", "unmaximise", "resize", "resize"},
+       kOwn},
+      {"the desktop's key", kFixed, {Key(), Maximised(), Normal(kTheirs)}, {"", "unmaximise", ""}, kOwn},
+      {"the desktop's key, applied before the window heard of it",
        kFixed,
-       {Request(), Maximised(), Close()},
-       {"lift", "unmaximise", "restore"},
-       kFixed},
-      {"closed before the answer, opened and clicked again",
+       {Key(), Applied(ShownState::kMaximised, kMaximised), Reported(), Normal(kTheirs)},
+       {"", "", "unmaximise", ""},
+       kOwn},
+      {"the desktop's key after the program set the window's limits again",
        kFixed,
-       {Request(), Close(), Request(), Maximised(), Normal(kTheirs)},
-       {"lift", "restore", "lift", "unmaximise", "restore"},
-       kFixed},
-      {"a window with room inside its limits, after a drag the compositor remembers",
+       {SetLimits(), Key(), Applied(ShownState::kMaximised, kMaximised), Reported(), Normal(kTheirs)},
+       {"", "", "lift", "unmaximise", ""},
+       kOwn},
+      {"the program sets the limits again while maximised",
+       kFixed,
+       {Key(), Maximised(), SetLimits(), Normal(kTheirs)},
+       {"", "unmaximise", "", "lift"},
+       kOwn},
+      {"the desktop's key twice: maximised, then back before the window asked",
+       kFixed,
+       {Key(), Maximised(), Key(), Normal(kTheirs)},
+       {"", "unmaximise", "", ""},
+       kOwn},
+      {"an edge drag answered with the window's own size",
+       kFixed,
+       {Drag({500, 400}), Drag({600, 450}), Drag({200, 100})},
+       {"resize", "resize", "resize"},
+       kOwn},
+      {"an edge drag, then the desktop's key, and back at the drag's size",
+       kFixed,
+       {Drag({600, 450}), Key(), Maximised(), Normal({600, 450})},
+       {"resize", "", "unmaximise", "resize"},
+       kOwn},
+      {"minimised while maximised",
+       kFixed,
+       {Key(), Maximised(), Minimise(), Normal(kTheirs)},
+       {"", "unmaximise", "", ""},
+       kOwn},
+      {"the desktop's full-screen key, twice",
+       kFixed,
+       {FullKey(), FullScreen(), FullKey(), Normal(kTheirs)},
+       {"", "resize", "", ""},
+       kOwn},
+      {"full screen, then maximised, then back",
+       kFixed,
+       {FullKey(), FullScreen(), FullKey(), Normal(kTheirs), Key(), Maximised(), Normal(kTheirs)},
+       {"", "resize", "", "", "", "unmaximise", ""},
+       kOwn},
+      {"a window with room inside its limits keeps a size the compositor gives within them",
        kRoomy,
-       {Request(), Normal({350, 250}), Maximised(), Normal({350, 250})},
-       {"lift", "", "unmaximise", "restore"},
-       kRoomy},
-      {"a window that can grow stays maximised",
-       kGrowing,
-       {Request(), Maximised()},
-       {"", ""},
-       {kMaximised, kGrowing.minimum, std::nullopt}},
+       {Request(), Normal({350, 250}), Maximised(), Normal({350, 250}), Drag({500, 100})},
+       {"", "", "unmaximise", "", "resize"},
+       {400, 150}},
+      {"a window with room inside its limits comes back from the desktop's key",
+       kRoomy,
+       {Key(), Maximised(), Normal({390, 290})},
+       {"", "unmaximise", "resize"},
+       {300, 200}},
+      {"a window whose largest size is past the screen comes back from the desktop's key",
+       kLarge,
+       {Key(), Maximised(), Normal(kTheirs)},
+       {"", "unmaximise", ""},
+       {300, 200}},
+      {"a window that can grow stays maximised", kGrowing, {Request(), Maximised()}, {"", ""}, kMaximised},
   };
   for (const Order& order : orders) {
     Window window(order.opened);
     EXPECT_EQ(window.Play(order.events), order.said) << order.what;
     EXPECT_EQ(window.faults(), std::vector<std::string>{}) << order.what;
-    EXPECT_EQ(window.frame(), order.settled) << order.what;
-    EXPECT_FALSE(window.LimitsLifted()) << order.what;
+    EXPECT_EQ(window.frame().size, order.settled) << order.what;
+    if (order.opened.maximum) {
+      EXPECT_EQ(window.told().maximum, std::nullopt) << order.what;
+      EXPECT_EQ(window.told().minimum, WindowSize{}) << order.what;
+    } else {
+      EXPECT_EQ(window.told().minimum, order.opened.minimum) << order.what;
+    }
+  }
+}
+
+// Hidden, the window has its own limits and size again, whatever state it was
+// left in, and lifts them once more as it shows.
+TEST(MaximiseDecisionsTest, AHiddenWindowHasItsOwnFrameAndLiftsItAgainWhenShown) {
+  const Order orders[] = {
+      {"a close, Esc or an answer while maximised",
+       kFixed,
+       {Request(), Maximised(), Close()},
+       {"", "unmaximise", "restore"},
+       kOwn},
+      {"closed before the answer", kFixed, {Request(), Close()}, {"", "restore"}, kOwn},
+      {"closed full screen", kFixed, {FullKey(), FullScreen(), Close()}, {"", "resize", "restore"}, kOwn},
+      {"closed while maximised, a window with room inside its limits",
+       kRoomy,
+       {Drag({350, 250}), Key(), Maximised(), Close()},
+       {"", "", "unmaximise", "restore"},
+       {350, 250}},
+  };
+  for (const Order& order : orders) {
+    Window window(order.opened);
+    EXPECT_EQ(window.Play(order.events), order.said) << order.what;
+    EXPECT_EQ(window.faults(), std::vector<std::string>{}) << order.what;
+    EXPECT_EQ(window.frame(), (WindowFrame{order.settled, order.opened.minimum, order.opened.maximum})) << order.what;
+    EXPECT_EQ(window.Play({Open(), Request(), Maximised(), Normal(kTheirs)}),
+              (std::vector<std::string>{"lift", "", "unmaximise", ""}))
+        << order.what;
+    EXPECT_EQ(window.faults(), std::vector<std::string>{}) << order.what;
+    EXPECT_EQ(window.frame().size, order.settled) << order.what;
+    EXPECT_EQ(window.told().maximum, std::nullopt) << order.what;
   }
 }
 

@@ -1,4 +1,4 @@
-// A window's title-bar maximise, where the program draws the title bars.
+// A window's maximised and full-screen states, where the program draws the title bars.
 
 #include "platform/maximise_guard.h"
 
@@ -23,18 +23,24 @@ class GuardedApplication : public ::testing::Test {
   std::unique_ptr<QObject> guard_;
 };
 
-// What the maximise button of a title bar the program draws does: it asks the
-// window itself. Then the desktop's answers are handled.
-void ClickMaximise(QWidget& window, Qt::WindowStates settled) {
+// The window shown maximised, as the title bar's button or the desktop's own
+// key has it, then the desktop's answers handled. (The offscreen platform
+// takes no size while the window is not in the normal state, so full screen
+// is left to the decisions' own test.)
+void Maximise(QWidget& window, Qt::WindowStates settled) {
   window.windowHandle()->setWindowStates(Qt::WindowMaximized);
   for (int round = 0; round < 20 && window.windowHandle()->windowStates() != settled; ++round)
     testing::ProcessEvents();
   testing::ProcessEvents();
 }
 
+constexpr QSize kNoLargest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
 // A fixed-size dialog, and a window whose limits leave it room: each comes
-// back to the size it had, not to its largest.
-TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndLimitsEveryTime) {
+// back to the size it had, not to its largest. Its limits stay its own, but
+// the platform window holds none while shown, so the toolkit never clamps a
+// configure to them; hidden, the platform window has them again.
+TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndKeepsItsLimitsItself) {
   struct Window {
     const char* what;
     QSize size, minimum, maximum;
@@ -48,27 +54,53 @@ TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndLimitsEve
     dialog.setMinimumSize(shape.minimum);
     dialog.setMaximumSize(shape.maximum);
     dialog.resize(shape.size);
-    dialog.show();
-    testing::ProcessEvents();
-    for (int click = 0; click < 2; ++click) {
-      ClickMaximise(dialog, Qt::WindowNoState);
-      EXPECT_EQ(dialog.windowHandle()->windowStates(), Qt::WindowNoState) << shape.what << click;
-      EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << shape.what << click;
-      EXPECT_EQ(dialog.size(), shape.size) << shape.what << click;
-      EXPECT_EQ(dialog.windowHandle()->minimumSize(), shape.minimum) << shape.what << click;
-      EXPECT_EQ(dialog.windowHandle()->maximumSize(), shape.maximum) << shape.what << click;
-      EXPECT_TRUE(dialog.isVisible()) << shape.what << click;
+    for (int shown = 0; shown < 2; ++shown) {
+      dialog.show();
+      testing::ProcessEvents();
+      for (int click = 0; click < 2; ++click) {
+        const int when = shown * 10 + click;
+        Maximise(dialog, Qt::WindowNoState);
+        EXPECT_EQ(dialog.size(), shape.size) << shape.what << when;
+        EXPECT_EQ(dialog.minimumSize(), shape.minimum) << shape.what << when;
+        EXPECT_EQ(dialog.maximumSize(), shape.maximum) << shape.what << when;
+        EXPECT_EQ(dialog.windowHandle()->minimumSize(), QSize(0, 0)) << shape.what << when;
+        EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest) << shape.what << when;
+        EXPECT_TRUE(dialog.isVisible()) << shape.what << when;
+      }
+      dialog.hide();
+      testing::ProcessEvents();
+      EXPECT_EQ(dialog.windowHandle()->windowStates(), Qt::WindowNoState) << shape.what;
+      EXPECT_EQ(dialog.size(), shape.size) << shape.what;
+      EXPECT_EQ(dialog.windowHandle()->minimumSize(), shape.minimum) << shape.what;
+      EXPECT_EQ(dialog.windowHandle()->maximumSize(), shape.maximum) << shape.what;
     }
   }
 }
 
-TEST_F(GuardedApplication, AWindowThatCanGrowStaysMaximised) {
+// A message box fits itself to its text again while shown: the new limits
+// come off before the next event is handled, and its new size is the one it
+// comes back to.
+TEST_F(GuardedApplication, LimitsSetAgainWhileShownComeOffAtOnce) {
+  QDialog dialog;
+  dialog.setFixedSize(350, 193);
+  dialog.show();
+  testing::ProcessEvents();
+  dialog.setFixedSize(380, 193);
+  testing::ProcessEvents();
+  EXPECT_EQ(dialog.windowHandle()->minimumSize(), QSize(0, 0));
+  EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest);
+  Maximise(dialog, Qt::WindowNoState);
+  EXPECT_EQ(dialog.size(), QSize(380, 193));
+  EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest);
+}
+
+TEST_F(GuardedApplication, AWindowThatCanGrowStaysMaximisedAndKeepsItsLimits) {
   QWidget window;
   window.setMinimumSize(200, 150);
   window.resize(300, 200);
   window.show();
   testing::ProcessEvents();
-  ClickMaximise(window, Qt::WindowMaximized);
+  Maximise(window, Qt::WindowMaximized);
   EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
   EXPECT_GT(window.width(), 300);
   EXPECT_EQ(window.windowHandle()->minimumSize(), QSize(200, 150));

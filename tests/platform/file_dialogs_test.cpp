@@ -31,6 +31,8 @@ namespace {
 using testing::EnvironmentValue;
 using testing::ModalScript;
 
+struct TypedName;
+
 // A home of the test's own, with a folder for the saves in it.
 class FileDialogTest : public ::testing::Test {
  protected:
@@ -39,8 +41,10 @@ class FileDialogTest : public ::testing::Test {
     EXPECT_TRUE(QDir(home.path()).mkpath(QStringLiteral("saves")));
   }
 
-  ui::FileDialogRequest Request(bool save) const {
-    return {save ? "ファイルを保存する" : "ファイルを開く", "Koratsu (*.krt)", "krt", "", saves.toStdString()};
+  ui::FileDialogRequest Request(bool save) const { return Request(save, saves); }
+  static ui::FileDialogRequest Request(bool save, const QString& folder) {
+    return {save ? "ファイルを保存する" : "ファイルを開く", "Koratsu (*.krt)", "krt", "",
+            QFile::encodeName(folder).toStdString()};
   }
   static QLineEdit* NameField(QFileDialog& dialog) {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -65,6 +69,9 @@ class FileDialogTest : public ::testing::Test {
     }
     return left;
   }
+  // Types each case's name into a dialog opened in `folder`, presses Enter
+  // and checks what came of it.
+  static void ExpectEach(const std::vector<TypedName>& cases, const QString& folder);
 
   QTemporaryDir home;
   const QString saves = home.filePath(QStringLiteral("saves"));
@@ -148,6 +155,50 @@ QString TooLong(const QString& name) {
   return name + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。");
 }
 
+void FileDialogTest::ExpectEach(const std::vector<TypedName>& cases, const QString& folder) {
+  for (const TypedName& c : cases) {
+    SCOPED_TRACE((c.save ? "save: " : "open: ") + c.typed.toStdString());
+    std::string caption, message, kept, opened;
+    bool pressable = false, overTheDialog = false;
+    ModalScript script;
+    script.When<QFileDialog>([&](QFileDialog& dialog) {
+      QLineEdit* field = NameField(dialog);
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      if (!field || !buttons) return;
+      field->setText(c.typed);
+      const QPushButton* save = buttons->button(QDialogButtonBox::Save);
+      pressable = save && save->isEnabled();
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(field, &enter);
+      if (!dialog.isVisible()) return;
+      kept = field->text().toStdString();
+      opened = dialog.directory().absolutePath().toStdString();
+      dialog.reject();
+    });
+    if (!c.message.isEmpty())
+      script.When<QMessageBox>([&](QMessageBox& box) {
+        caption = box.windowTitle().toStdString();
+        message = box.text().toStdString();
+        overTheDialog = qobject_cast<QFileDialog*>(box.parentWidget()) != nullptr;
+        if (QAbstractButton* answer = box.button(c.answer)) answer->click();
+      });
+    const std::optional<std::string> returned = platform::ChooseFile(nullptr, Request(c.save, folder), c.save);
+    EXPECT_EQ(returned, c.returned ? std::optional(QFile::encodeName(*c.returned).toStdString()) : std::nullopt);
+    EXPECT_EQ(message, c.message.toStdString());
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(caption, c.save ? "ファイルを保存する" : "ファイルを開く");
+      EXPECT_TRUE(overTheDialog);
+    }
+    if (!c.returned) {
+      EXPECT_EQ(opened, c.folder.toStdString());
+      EXPECT_EQ(kept, c.left.toStdString());
+    }
+    if (c.save) {
+      EXPECT_TRUE(pressable) << "Save greyed";
+    }
+  }
+}
+
 // A typed name means the dialog's folder, never the program's current one,
 // which here holds folders and a file of the same names. The save dialog
 // gives "<folder>/<name>", the extension added where the name has none, asks
@@ -184,7 +235,7 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
   const QString tooLong(longest - 3, u'a');
   const QString japanese = QStringLiteral("漫画家の記録").repeated(15);  // 90 characters, 270 bytes
   const QString at = saves + u'/';
-  const TypedName cases[] = {
+  const std::vector<TypedName> cases = {
       Returned(true, QStringLiteral("記録"), at + QStringLiteral("記録.krt")),
       Returned(true, QStringLiteral("Graphic"), at + QStringLiteral("Graphic.krt")),
       Returned(true, QStringLiteral("二番.krt"), at + QStringLiteral("二番.krt")),
@@ -217,47 +268,7 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
       Refused(false, QStringLiteral("Graphic"), MissingFile(QStringLiteral("Graphic")), saves),
       Refused(false, QStringLiteral("他の記録.krt"), MissingFile(QStringLiteral("他の記録.krt")), saves),
   };
-  for (const TypedName& c : cases) {
-    SCOPED_TRACE((c.save ? "save: " : "open: ") + c.typed.toStdString());
-    std::string caption, message, kept, opened;
-    bool pressable = false, overTheDialog = false;
-    ModalScript script;
-    script.When<QFileDialog>([&](QFileDialog& dialog) {
-      QLineEdit* field = NameField(dialog);
-      auto* buttons = dialog.findChild<QDialogButtonBox*>();
-      if (!field || !buttons) return;
-      field->setText(c.typed);
-      const QPushButton* save = buttons->button(QDialogButtonBox::Save);
-      pressable = save && save->isEnabled();
-      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-      QApplication::sendEvent(field, &enter);
-      if (!dialog.isVisible()) return;
-      kept = field->text().toStdString();
-      opened = dialog.directory().absolutePath().toStdString();
-      dialog.reject();
-    });
-    if (!c.message.isEmpty())
-      script.When<QMessageBox>([&](QMessageBox& box) {
-        caption = box.windowTitle().toStdString();
-        message = box.text().toStdString();
-        overTheDialog = qobject_cast<QFileDialog*>(box.parentWidget()) != nullptr;
-        if (QAbstractButton* answer = box.button(c.answer)) answer->click();
-      });
-    const std::optional<std::string> returned = platform::ChooseFile(nullptr, Request(c.save), c.save);
-    EXPECT_EQ(returned, c.returned ? std::optional(QFile::encodeName(*c.returned).toStdString()) : std::nullopt);
-    EXPECT_EQ(message, c.message.toStdString());
-    if (!c.message.isEmpty()) {
-      EXPECT_EQ(caption, c.save ? "ファイルを保存する" : "ファイルを開く");
-      EXPECT_TRUE(overTheDialog);
-    }
-    if (!c.returned) {
-      EXPECT_EQ(opened, c.folder.toStdString());
-      EXPECT_EQ(kept, c.left.toStdString());
-    }
-    if (c.save) {
-      EXPECT_TRUE(pressable) << "Save greyed";
-    }
-  }
+  ExpectEach(cases, saves);
   EXPECT_EQ(LeftInHome(), before) << "the dialog itself writes nothing";
 }
 

@@ -48,6 +48,16 @@ QString Landing(QString path) {
   return path;
 }
 
+// A typed name without its trailing spaces and dots: a pasted name often ends
+// in a space, and "a." means "a". A last "." or ".." names a folder.
+QString Trimmed(const QString& typed) {
+  const QStringView last = QStringView(typed).mid(typed.lastIndexOf(u'/') + 1);
+  if (last == u"." || last == u"..") return typed;
+  qsizetype end = typed.size();
+  while (end > 0 && (typed.at(end - 1) == u' ' || typed.at(end - 1) == u'.')) --end;
+  return typed.left(end);
+}
+
 // A typed name as a message shows it. A message box cannot wrap a long name
 // without spaces whole, and loses the lines after it: such a name shows by
 // its start and end.
@@ -107,6 +117,8 @@ class GameFileDialog : public QFileDialog {
       case Reading::kToolkit:
         QFileDialog::accept();
         return;
+      case Reading::kNothing:
+        return;
       case Reading::kFolder:
         setDirectory(reading.path);
         // A name in the folder is used up; a home or a whole path stays, as
@@ -134,7 +146,7 @@ class GameFileDialog : public QFileDialog {
  private:
   // What a name typed for saving comes to.
   struct Reading {
-    enum Kind { kToolkit, kFolder, kFile, kRefused } kind;
+    enum Kind { kToolkit, kNothing, kFolder, kFile, kRefused } kind;
     QString path;  // the folder to open, or the file to save to
     QString text;  // why it is refused
   };
@@ -145,8 +157,13 @@ class GameFileDialog : public QFileDialog {
     // The toolkit reads quotes as several names ("a" "b"): ab"cd would save
     // as cd. The load dialog reads them the same way, so none is written.
     if (typed.contains(u'"')) return {Reading::kRefused, {}, QuoteInName(typed)};
-    QString path = TypedPath(typed);
-    if (!QFileInfo(path).isDir() && !QFileInfo(path).fileName().contains(u'.')) path += u'.' + defaultSuffix();
+    const QString name = Trimmed(typed);
+    if (name.isEmpty()) return {Reading::kNothing, {}, {}};  // nothing but spaces and dots
+    QString path = TypedPath(name);
+    // The load dialog lists only names that end in the extension, so every
+    // other name gets it, "2024.05.01" too.
+    const QString extension = u'.' + defaultSuffix();
+    if (!QFileInfo(path).isDir() && !path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
     if (QFileInfo(path).isDir()) return {Reading::kFolder, QDir::cleanPath(path), {}};
     // A saved game needs a folder that exists, and the toolkit takes a new
     // name in any folder. Such a name is refused as the open dialog refuses a

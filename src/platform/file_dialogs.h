@@ -12,11 +12,12 @@ namespace koratsu::platform {
 
 // The chosen file's path, or nothing when the player cancelled. The dialog
 // opens in the request's folder and reads a typed name there, wherever the
-// program was started. A save dialog adds the default extension to a name
-// that has none, asks before replacing a file, and refuses with a message a
-// name it could not write: in a folder that does not exist (links followed),
-// longer than the file system holds, or with a double quote. An open dialog
-// takes only a file that exists.
+// program was started. A save dialog drops a name's trailing spaces and
+// dots, adds the default extension to a name that does not end in it, asks
+// before replacing a file, and refuses with a message a name it could not
+// write: in a folder that does not exist (links followed), longer than the
+// file system holds, or with a double quote. An open dialog takes only a file
+// that exists.
 std::optional<std::string> ChooseFile(QWidget* parent, const ui::FileDialogRequest& request, bool save);
 
 }  // namespace koratsu::platform

@@ -131,12 +131,15 @@ TypedName Returned(bool save, const QString& typed, const QString& file) {
 TypedName Replaced(const QString& typed, const QString& file) {
   return {true, typed, ReplaceQuestion(file), QMessageBox::Yes, file, {}, {}};
 }
-// These two leave the dialog in `folder` with the name as typed.
+// These leave the dialog in `folder` with the name as typed.
 TypedName NotReplaced(const QString& typed, const QString& file, const QString& folder) {
   return {true, typed, ReplaceQuestion(file), QMessageBox::No, std::nullopt, folder, typed};
 }
 TypedName Refused(bool save, const QString& typed, const QString& message, const QString& folder) {
   return {save, typed, message, QMessageBox::Ok, std::nullopt, folder, typed};
+}
+TypedName Ignored(const QString& typed, const QString& folder) {
+  return {true, typed, {}, QMessageBox::NoButton, std::nullopt, folder, typed};
 }
 TypedName Opened(bool save, const QString& typed, const QString& folder, const QString& left) {
   return {save, typed, {}, QMessageBox::NoButton, std::nullopt, folder, left};
@@ -157,7 +160,7 @@ QString TooLong(const QString& name) {
 
 void FileDialogTest::ExpectEach(const std::vector<TypedName>& cases, const QString& folder) {
   for (const TypedName& c : cases) {
-    SCOPED_TRACE((c.save ? "save: " : "open: ") + c.typed.toStdString());
+    SCOPED_TRACE((c.save ? "save: \"" : "open: \"") + c.typed.toStdString() + '"');
     std::string caption, message, kept, opened;
     bool pressable = false, overTheDialog = false;
     ModalScript script;
@@ -201,11 +204,11 @@ void FileDialogTest::ExpectEach(const std::vector<TypedName>& cases, const QStri
 
 // A typed name means the dialog's folder, never the program's current one,
 // which here holds folders and a file of the same names. The save dialog
-// gives "<folder>/<name>", the extension added where the name has none, asks
-// before replacing a file, opens a folder's name, and refuses over the
-// dialog, under its title, a name it could not write: in a folder that does
-// not exist (through a link too), longer than the file system holds, or with
-// a double quote, which the toolkit reads as several names. Save stays
+// gives "<folder>/<name>", the extension added where the name does not end in
+// it, asks before replacing a file, opens a folder's name, and refuses over
+// the dialog, under its title, a name it could not write: in a folder that
+// does not exist (through a link too), longer than the file system holds, or
+// with a double quote, which the toolkit reads as several names. Save stays
 // pressable, so a refusal always comes with its reason. The open dialog
 // takes only a file that exists there.
 TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
@@ -249,6 +252,21 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
       Opened(true, QStringLiteral("記録の箱"), at + QStringLiteral("記録の箱"), QString()),
       Opened(true, QStringLiteral("~"), home.path(), QStringLiteral("~")),
       Opened(true, QStringLiteral(".."), home.path(), QStringLiteral("..")),
+      // ".krt" goes on every name that does not end in it, whatever else it
+      // holds, once the name's trailing spaces and dots are dropped. A name
+      // of nothing but those writes nothing; a last ".." is a folder.
+      Returned(true, QStringLiteral("2024.05.01"), at + QStringLiteral("2024.05.01.krt")),
+      Returned(true, QStringLiteral("a.b"), at + QStringLiteral("a.b.krt")),
+      Returned(true, QStringLiteral("a."), at + QStringLiteral("a.krt")),
+      Returned(true, QStringLiteral("記録."), at + QStringLiteral("記録.krt")),
+      Returned(true, QStringLiteral("五番 . ."), at + QStringLiteral("五番.krt")),
+      Returned(true, QStringLiteral("A.KRT"), at + QStringLiteral("A.KRT")),
+      Replaced(QStringLiteral("前の記録.krt "), at + QStringLiteral("前の記録.krt")),
+      NotReplaced(QStringLiteral("Sound.krt  "), at + QStringLiteral("Sound.krt"), saves),
+      Ignored(QStringLiteral("   "), saves),
+      Ignored(QStringLiteral("..."), saves),
+      Opened(true, QStringLiteral("記録の箱/ "), at + QStringLiteral("記録の箱"), QString()),
+      Opened(true, QStringLiteral("記録の箱/.."), saves, QString()),
       Refused(true, QStringLiteral("~/存在しない フォルダ/記録"),
               MissingFolder(home.filePath(QStringLiteral("存在しない フォルダ"))), saves),
       Refused(true, QStringLiteral("無い/記録.krt"), MissingFolder(at + QStringLiteral("無い")), saves),

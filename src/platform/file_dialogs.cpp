@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <QDialogButtonBox>
@@ -58,10 +59,16 @@ QString Trimmed(const QString& typed) {
   return typed.left(end);
 }
 
+// Below the space, delete, and U+0080 to U+009F: no name needs one, and a
+// desktop shows it as nothing, or breaks the line at it.
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+
 // A typed name as a message shows it. A message box cannot wrap a long name
 // without spaces whole, and loses the lines after it: such a name shows by
-// its start and end.
-QString Shown(const QString& name) {
+// its start and end. A control character shows as the mark for a character
+// that cannot be shown.
+QString Shown(QString name) {
+  std::replace_if(name.begin(), name.end(), IsControl, QChar(QChar::ReplacementCharacter));
   constexpr qsizetype kEnd = 24;
   if (name.size() <= 2 * kEnd + 1) return name;
   const qsizetype head = name.at(kEnd - 1).isHighSurrogate() ? kEnd + 1 : kEnd;
@@ -79,6 +86,12 @@ QString MissingFolder(const QString& folder) {
 // name, what is wrong with it, what to do.
 QString QuoteInName(const QString& typed) {
   return Shown(typed) + QStringLiteral("\nファイル名に \" は使用できません。\n別のファイル名を入力してください。");
+}
+QString ControlInName(const QString& typed) {
+  return Shown(typed) + QStringLiteral("\nファイル名に使用できない文字が含まれています。\n別のファイル名を入力してください。");
+}
+QString HiddenName(const QString& name) {
+  return Shown(name) + QStringLiteral("\nファイル名の先頭に . は使用できません。\n別のファイル名を入力してください。");
 }
 QString TooLong(const QString& name) {
   return Shown(name) + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。");
@@ -157,6 +170,7 @@ class GameFileDialog : public QFileDialog {
     // The toolkit reads quotes as several names ("a" "b"): ab"cd would save
     // as cd. The load dialog reads them the same way, so none is written.
     if (typed.contains(u'"')) return {Reading::kRefused, {}, QuoteInName(typed)};
+    if (std::any_of(typed.cbegin(), typed.cend(), IsControl)) return {Reading::kRefused, {}, ControlInName(typed)};
     const QString name = Trimmed(typed);
     if (name.isEmpty()) return {Reading::kNothing, {}, {}};  // nothing but spaces and dots
     QString path = TypedPath(name);
@@ -171,6 +185,9 @@ class GameFileDialog : public QFileDialog {
     const QFileInfo landing(Landing(path));
     const QString folder = landing.absolutePath();
     if (!QFileInfo(folder).isDir()) return {Reading::kRefused, {}, MissingFolder(folder)};
+    // A hidden file is one the load dialog does not list.
+    if (const QString file = QFileInfo(path).fileName(); file.startsWith(u'.'))
+      return {Reading::kRefused, {}, HiddenName(file)};
     // The file system counts a name in bytes, the toolkit in characters.
     const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     if (longest >= 0 && QFile::encodeName(landing.fileName()).size() > longest)

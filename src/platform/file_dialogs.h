@@ -15,9 +15,10 @@ namespace koratsu::platform {
 // program was started. A save dialog drops a name's trailing spaces and
 // dots, adds the default extension to a name that does not end in it, asks
 // before replacing a file, and refuses with a message a name it could not
-// write: in a folder that does not exist (links followed), longer than the
-// file system holds, or with a double quote. An open dialog takes only a file
-// that exists.
+// write, or that the open dialog would not list: in a folder that does not
+// exist (links followed), longer than the file system holds, with a double
+// quote or a control character, or a hidden file's. An open dialog takes
+// only a file that exists.
 std::optional<std::string> ChooseFile(QWidget* parent, const ui::FileDialogRequest& request, bool save);
 
 }  // namespace koratsu::platform

@@ -157,6 +157,12 @@ QString QuoteInName(const QString& typed) {
 QString TooLong(const QString& name) {
   return name + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。");
 }
+QString ControlInName(const QString& shown) {
+  return shown + QStringLiteral("\nファイル名に使用できない文字が含まれています。\n別のファイル名を入力してください。");
+}
+QString HiddenName(const QString& name) {
+  return name + QStringLiteral("\nファイル名の先頭に . は使用できません。\n別のファイル名を入力してください。");
+}
 
 void FileDialogTest::ExpectEach(const std::vector<TypedName>& cases, const QString& folder) {
   for (const TypedName& c : cases) {
@@ -206,11 +212,12 @@ void FileDialogTest::ExpectEach(const std::vector<TypedName>& cases, const QStri
 // which here holds folders and a file of the same names. The save dialog
 // gives "<folder>/<name>", the extension added where the name does not end in
 // it, asks before replacing a file, opens a folder's name, and refuses over
-// the dialog, under its title, a name it could not write: in a folder that
-// does not exist (through a link too), longer than the file system holds, or
-// with a double quote, which the toolkit reads as several names. Save stays
-// pressable, so a refusal always comes with its reason. The open dialog
-// takes only a file that exists there.
+// the dialog, under its title, a name it could not write or the open dialog
+// would not list: in a folder that does not exist (through a link too),
+// longer than the file system holds, a hidden file's, with a control
+// character, or with a double quote, which the toolkit reads as several
+// names. Save stays pressable, so a refusal always comes with its reason.
+// The open dialog takes only a file that exists there.
 TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
   const QDir folder(saves);
   for (const char* name : {"前の記録.krt", "Sound.krt"}) {
@@ -218,6 +225,7 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   }
   ASSERT_TRUE(folder.mkdir(QStringLiteral("記録の箱")));
+  ASSERT_TRUE(folder.mkdir(QStringLiteral(".隠し箱")));
   const QString gone = home.filePath(QStringLiteral("消えた"));
   ASSERT_TRUE(QFile::link(gone + QStringLiteral("/壊れた.krt"), folder.filePath(QStringLiteral("壊れた.krt"))));
   ASSERT_TRUE(QFile::link(QStringLiteral("実体.krt"), folder.filePath(QStringLiteral("行き先.krt"))));
@@ -267,6 +275,19 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
       Ignored(QStringLiteral("..."), saves),
       Opened(true, QStringLiteral("記録の箱/ "), at + QStringLiteral("記録の箱"), QString()),
       Opened(true, QStringLiteral("記録の箱/.."), saves, QString()),
+      // A save is never a hidden file, which the load dialog does not list,
+      // and a control character is in no name: a pasted tab or line break.
+      // Such a mark shows as one that cannot be shown.
+      Refused(true, QStringLiteral(".krt"), HiddenName(QStringLiteral(".krt")), saves),
+      Refused(true, QStringLiteral("...krt"), HiddenName(QStringLiteral("...krt")), saves),
+      Refused(true, QStringLiteral(".記録 "), HiddenName(QStringLiteral(".記録.krt")), saves),
+      Refused(true, QStringLiteral("~/saves/.二番"), HiddenName(QStringLiteral(".二番.krt")), saves),
+      Opened(true, QStringLiteral(".隠し箱"), at + QStringLiteral(".隠し箱"), QString()),
+      Refused(true, QStringLiteral("記録\t二"), ControlInName(QStringLiteral("記録\uFFFD二")), saves),
+      Refused(true, QStringLiteral("記録\n"), ControlInName(QStringLiteral("記録\uFFFD")), saves),
+      Refused(true, QStringLiteral("a\r\nb.krt"), ControlInName(QStringLiteral("a\uFFFD\uFFFDb.krt")), saves),
+      Refused(true, QStringLiteral("記録の箱/\x7f"), ControlInName(QStringLiteral("記録の箱/\uFFFD")), saves),
+      Refused(true, QStringLiteral("c1\u0085"), ControlInName(QStringLiteral("c1\uFFFD")), saves),
       Refused(true, QStringLiteral("~/存在しない フォルダ/記録"),
               MissingFolder(home.filePath(QStringLiteral("存在しない フォルダ"))), saves),
       Refused(true, QStringLiteral("無い/記録.krt"), MissingFolder(at + QStringLiteral("無い")), saves),

@@ -1,9 +1,12 @@
 #include "platform/file_dialogs.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <string>
 #include <vector>
 
 #include <QDialogButtonBox>
@@ -19,12 +22,14 @@
 #include <QSettings>
 
 #include "platform/qt_strings.h"
+#include "save/replace_file.h"
 
 namespace koratsu::platform {
 
 namespace {
 
 constexpr int kMostLinks = 40;  // as the system's own limit on a path's links
+constexpr int kProbeAttempts = 100;  // as many names as a save tries
 
 // The home a typed "~" or "~user" means, as the toolkit reads it; empty
 // where there is no such user.
@@ -47,6 +52,26 @@ QString Landing(QString path) {
     path = info.symLinkTarget();
   }
   return path;
+}
+
+// Whether a save can write `target` (links followed). A save makes a new file
+// beside it and renames that over it, so the folder must take a new file even
+// where the target is there already. That very file is made here and removed
+// at once: it meets whatever would stop the save, the folder's permissions,
+// a file system that is read-only or out of entries.
+bool FolderTakesFile(const QString& target) {
+  const std::string path = QFile::encodeName(target).toStdString();
+  for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
+    const std::string probe = save::TemporaryPath(path, attempt);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 // A typed name without its trailing spaces and dots: a pasted name often ends
@@ -96,6 +121,10 @@ QString HiddenName(const QString& name) {
 QString TooLong(const QString& name) {
   return Shown(name) + QStringLiteral("\nファイル名が長すぎます。\n名前を短くして再度試してください。");
 }
+QString NoNewFile(const QString& folder) {
+  return Shown(QDir::toNativeSeparators(folder)) +
+         QStringLiteral("\nこのフォルダにはファイルを作成できません。\n別のフォルダを選んでください。");
+}
 
 // The toolkit's file dialog, with the save dialog's reading of a typed name
 // done here. The toolkit tells a folder's name from a file's by looking in
@@ -125,7 +154,7 @@ class GameFileDialog : public QFileDialog {
   void accept() override {
     if (acceptMode() != AcceptSave) return QFileDialog::accept();
     const QString typed = Typed();
-    const Reading reading = Read(typed);
+    const Reading reading = Tried(Read(typed));
     switch (reading.kind) {
       case Reading::kToolkit:
         QFileDialog::accept();
@@ -193,6 +222,15 @@ class GameFileDialog : public QFileDialog {
     if (longest >= 0 && QFile::encodeName(landing.fileName()).size() > longest)
       return {Reading::kRefused, {}, TooLong(landing.fileName())};
     return {Reading::kFile, path, {}};
+  }
+
+  // A file to save to, tried in the folder it lands in: only as the player
+  // saves, never as he types, for the try makes a file.
+  static Reading Tried(Reading reading) {
+    if (reading.kind != Reading::kFile) return reading;
+    const QFileInfo landing(Landing(reading.path));
+    if (FolderTakesFile(landing.absoluteFilePath())) return reading;
+    return {Reading::kRefused, {}, NoNewFile(landing.absolutePath())};
   }
 
   // The typed name in the dialog's folder; a leading "~" is a home, unless

@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -163,6 +165,11 @@ QString ControlInName(const QString& shown) {
 QString HiddenName(const QString& name) {
   return name + QStringLiteral("\nファイル名の先頭に . は使用できません。\n別のファイル名を入力してください。");
 }
+// A long folder shows by its first and last 24 characters.
+QString NoNewFile(const QString& folder) {
+  const QString shown = folder.size() <= 49 ? folder : folder.left(24) + u'…' + folder.right(24);
+  return shown + QStringLiteral("\nこのフォルダにはファイルを作成できません。\n別のフォルダを選んでください。");
+}
 
 void FileDialogTest::ExpectEach(const std::vector<TypedName>& cases, const QString& folder) {
   for (const TypedName& c : cases) {
@@ -288,6 +295,10 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
       Refused(true, QStringLiteral("a\r\nb.krt"), ControlInName(QStringLiteral("a\uFFFD\uFFFDb.krt")), saves),
       Refused(true, QStringLiteral("記録の箱/\x7f"), ControlInName(QStringLiteral("記録の箱/\uFFFD")), saves),
       Refused(true, QStringLiteral("c1\u0085"), ControlInName(QStringLiteral("c1\uFFFD")), saves),
+      // Save stays pressable for these too, which the toolkit greys as too long.
+      Refused(true, u'.' + QString(longest, u'a'),
+              HiddenName(u'.' + QString(23, u'a') + u'…' + QString(20, u'a') + QStringLiteral(".krt")), saves),
+      Refused(true, tooLong + u'\t', ControlInName(QString(24, u'a') + u'…' + QString(23, u'a') + u'\uFFFD'), saves),
       Refused(true, QStringLiteral("~/存在しない フォルダ/記録"),
               MissingFolder(home.filePath(QStringLiteral("存在しない フォルダ"))), saves),
       Refused(true, QStringLiteral("無い/記録.krt"), MissingFolder(at + QStringLiteral("無い")), saves),
@@ -309,6 +320,89 @@ TEST_F(FileDialogTest, ATypedNameMeansTheDialogsFolder) {
   };
   ExpectEach(cases, saves);
   EXPECT_EQ(LeftInHome(), before) << "the dialog itself writes nothing";
+}
+
+// A folder held open by the program for the life of a test.
+class HeldFolder {
+ public:
+  explicit HeldFolder(const QString& folder)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~HeldFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  // The folder by the program's handle on it, whatever became of its name.
+  QString Path() const { return QStringLiteral("/proc/self/fd/") + QString::number(fd_); }
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// A folder that stands but takes no file, for root too: one removed while the
+// program holds it, reached by the program's handle on it. A new file there
+// is refused in the dialog, naming the folder, whether the name was typed
+// into it or the dialog opened there; the name stays and nothing is written.
+TEST_F(FileDialogTest, AFolderThatTakesNoFileIsRefusedInTheDialog) {
+  const QString removed = saves + QStringLiteral("/消えた箱");
+  ASSERT_TRUE(QDir().mkdir(removed));
+  const HeldFolder held(removed);
+  ASSERT_TRUE(held.Held());
+  ASSERT_TRUE(QDir().rmdir(removed));
+  const QString folder = held.Path();
+  if (!QFileInfo(folder).isDir()) GTEST_SKIP() << "no /proc/self/fd here to reach a removed folder by";
+  ExpectEach({Refused(true, folder + QStringLiteral("/記録"), NoNewFile(folder), saves)}, saves);
+  ExpectEach({Refused(true, QStringLiteral("記録"), NoNewFile(folder), folder)}, folder);
+  EXPECT_EQ(LeftInHome(), std::vector<std::string>());
+}
+
+// A folder's permissions for the life of a test, given back at its end so
+// that the folder can be removed.
+class Permissions {
+ public:
+  Permissions(const QString& folder, mode_t mode) : folder_(QFile::encodeName(folder)) {
+    EXPECT_EQ(::chmod(folder_.constData(), mode), 0);
+  }
+  ~Permissions() { ::chmod(folder_.constData(), 0755); }
+  Permissions(const Permissions&) = delete;
+  Permissions& operator=(const Permissions&) = delete;
+
+ private:
+  QByteArray folder_;
+};
+
+// A folder the player may not write in, or not even enter, is refused in the
+// dialog, however the name came there. A file already there brings no
+// replace question: the save writes beside it first, which the folder
+// refuses too.
+TEST_F(FileDialogTest, AFolderThePlayerMayNotWriteInIsRefusedInTheDialog) {
+  const QString locked = saves + QStringLiteral("/鍵"), shut = saves + QStringLiteral("/閉");
+  ASSERT_TRUE(QDir().mkdir(locked));
+  ASSERT_TRUE(QDir().mkdir(shut));
+  QFile old(locked + QStringLiteral("/前の記録.krt"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  const Permissions readOnly(locked, 0555), none(shut, 0);
+  if (::access(QFile::encodeName(locked).constData(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes in a folder without write permission (root does): these cases need an "
+                    "ordinary user";
+  const std::vector<std::string> before = LeftInHome();
+  ExpectEach(
+      {
+          Refused(true, QStringLiteral("鍵/記録"), NoNewFile(locked), saves),
+          Refused(true, QStringLiteral("鍵/前の記録.krt"), NoNewFile(locked), saves),
+          Refused(true, QStringLiteral("~/saves/鍵/記録"), NoNewFile(locked), saves),
+          Refused(true, QStringLiteral("閉/記録"), NoNewFile(shut), saves),
+      },
+      saves);
+  ExpectEach(
+      {
+          Refused(true, QStringLiteral("記録"), NoNewFile(locked), locked),
+          Refused(true, QStringLiteral("前の記録"), NoNewFile(locked), locked),
+      },
+      locked);
+  EXPECT_EQ(LeftInHome(), before);
 }
 
 // The name of a folder in the dialog's folder opens that folder, wherever the

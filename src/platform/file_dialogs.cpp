@@ -1,11 +1,9 @@
 #include "platform/file_dialogs.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,6 @@ namespace koratsu::platform {
 namespace {
 
 constexpr int kMostLinks = 40;  // as the system's own limit on a path's links
-constexpr int kProbeAttempts = 100;  // as many names as a save tries
 
 // The home a typed "~" or "~user" means, as the toolkit reads it; empty
 // where there is no such user.
@@ -52,26 +49,6 @@ QString Landing(QString path) {
     path = info.symLinkTarget();
   }
   return path;
-}
-
-// Whether a save can write `target` (links followed). A save makes a new file
-// beside it and renames that over it, so the folder must take a new file even
-// where the target is there already. That very file is made here and removed
-// at once: it meets whatever would stop the save, the folder's permissions,
-// a file system that is read-only or out of entries.
-bool FolderTakesFile(const QString& target) {
-  const std::string path = QFile::encodeName(target).toStdString();
-  for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
-    const std::string probe = save::TemporaryPath(path, attempt);
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      ::close(fd);
-      ::unlink(probe.c_str());
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  return false;
 }
 
 // A typed name without its trailing spaces and dots: a pasted name often ends
@@ -228,9 +205,8 @@ class GameFileDialog : public QFileDialog {
   // saves, never as he types, for the try makes a file.
   static Reading Tried(Reading reading) {
     if (reading.kind != Reading::kFile) return reading;
-    const QFileInfo landing(Landing(reading.path));
-    if (FolderTakesFile(landing.absoluteFilePath())) return reading;
-    return {Reading::kRefused, {}, NoNewFile(landing.absolutePath())};
+    if (save::CanReplace(QFile::encodeName(reading.path).toStdString())) return reading;
+    return {Reading::kRefused, {}, NoNewFile(QFileInfo(Landing(reading.path)).absolutePath())};
   }
 
   // The typed name in the dialog's folder; a leading "~" is a home, unless

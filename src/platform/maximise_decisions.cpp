@@ -5,15 +5,7 @@
 namespace koratsu::platform {
 
 MaximiseDecisions::Steps MaximiseDecisions::Limits(const WindowFrame& now) {
-  if (!now.maximum) {
-    // Lifted, as the window left them; anything else is limits of the program's
-    // with no largest size: such a window takes every state as it comes.
-    if (now.minimum != WindowSize{}) {
-      own_.reset();
-      lifted_ = false;
-    }
-    return {};
-  }
+  if (!now.maximum) return {};
   // The size the window keeps is its own, within the limits it holds now; a
   // window still away keeps the one it had before.
   const WindowSize size = own_ ? own_->size : now.size;
@@ -66,13 +58,10 @@ void MaximiseDecisions::Resized(WindowSize size) {
 }
 
 WindowSize MaximiseDecisions::Within(WindowSize size) const {
-  size.width = std::max(size.width, own_->minimum.width);
-  size.height = std::max(size.height, own_->minimum.height);
-  if (own_->maximum) {
-    size.width = std::min(size.width, own_->maximum->width);
-    size.height = std::min(size.height, own_->maximum->height);
-  }
-  return size;
+  // Not std::clamp: while a widget sets new limits, its least size can stand
+  // above its largest for a moment.
+  return {std::min(std::max(size.width, own_->minimum.width), own_->maximum->width),
+          std::min(std::max(size.height, own_->minimum.height), own_->maximum->height)};
 }
 
 }  // namespace koratsu::platform

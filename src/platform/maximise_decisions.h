@@ -45,7 +45,8 @@ class MaximiseDecisions {
 
   // The limits the window holds now, seen as it shows and before each event
   // it handles: its own, set (again) by the program, or none where they are
-  // lifted. A window whose limits leave it no largest size is left alone.
+  // lifted. A window without a largest size is left alone: it takes every
+  // state as it comes.
   Steps Limits(const WindowFrame& now);
   // The window heard of a configure it applied: the state, and the size it took.
   Steps Shown(ShownState state, WindowSize size);
@@ -59,7 +60,6 @@ class MaximiseDecisions {
   WindowSize Wanted() const { return wanted_; }
   // The window's own limits, and the size it comes back to.
   const WindowFrame& Own() const { return *own_; }
-  bool LimitsLifted() const { return lifted_; }
 
  private:
   WindowSize Within(WindowSize size) const;

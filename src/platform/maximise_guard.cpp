@@ -54,12 +54,9 @@ class MaximiseGuard : public QObject {
     const auto found = decisions_.find(window);
     switch (event->type()) {
       case QEvent::Show:
-        // Sent before the window reaches the compositor: it never sees the limits.
-        if (found == decisions_.end()) {
-          Watch(window);
-        } else {
-          Do(window, found->second, found->second.Limits(FrameOf(*window)));
-        }
+        // Sent before the window reaches the compositor: it never sees the
+        // limits. A window shown again had them lifted as this event came.
+        if (found == decisions_.end()) Watch(window);
         break;
       case QEvent::WindowStateChange:
         // The toolkit tells the window of a configure as it applies it, before

@@ -158,7 +158,30 @@ void FlushFolder(const std::string& file) {
   ::close(fd);
 }
 
+// The new file beside `target`, open for writing, or -1 with errno set. New
+// files are created here and nowhere else, never through a link; the system
+// gives them the permissions the process's mask allows.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
+    temporary = TemporaryPath(target, attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  return fd;
+}
+
 }  // namespace
+
+bool CanReplace(const std::string& path) {
+  std::string target, temporary;
+  if (!FollowLinks(path, target)) return false;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(temporary.c_str());
+  return true;
+}
 
 std::string TemporaryPath(const std::string& target, int attempt) {
   std::string name = TemporaryStart(target) + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
@@ -176,15 +199,8 @@ Result ReplaceFile(const std::string& path, std::string_view bytes) {
     return Failure("cannot save over " + Quoted(target) + ": it is not a file");
   RemoveLeftovers(target);
 
-  // Created here and nowhere else, never through a link; the system gives a
-  // new file the permissions the process's mask allows.
-  int fd = -1;
   std::string temporary;
-  for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
-    temporary = TemporaryPath(target, attempt);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  const int fd = CreateTemporary(target, temporary);
   if (fd < 0) return SystemFailure("cannot create a file beside", target);
   if (replacing) ::fchmod(fd, existing.st_mode & 07777);  // best effort, as a copy would
 

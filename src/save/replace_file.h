@@ -20,6 +20,11 @@ namespace koratsu::save {
 // ten minutes.
 Result ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Whether a save to `path` can make its new file: the very file ReplaceFile
+// makes first is made and removed at once, so whatever would stop the save
+// there (the folder's permissions, a read-only or full file system) answers.
+bool CanReplace(const std::string& path);
+
 // The names tried, in this order, for the new file that replaces `target`.
 // Each is short, whatever the length of the target's own name, holds this
 // process's number, and is created only when nothing stands there yet, never

@@ -2,6 +2,7 @@
 // renamed over it when it is whole, so that a failure keeps the old file.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -241,6 +242,38 @@ TEST_F(SaveReplaceTest, LinksThatLeadRoundInACircleAreRefusedAndNothingIsMade) {
   EXPECT_FALSE(written);
   EXPECT_NE(written.error, "");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.krt", "b.krt"}));
+}
+
+// Asked before a save, whether it could make its new file answers as the
+// save would, and leaves nothing behind. A folder removed while the process
+// holds it takes no file, for root too.
+TEST_F(SaveReplaceTest, WhetherASaveCanMakeItsFileIsAnsweredAsTheSaveWouldAndLeavesNothing) {
+  WriteAll(folder / "game.krt", "the previous game");
+  fs::create_symlink("later.krt", folder / "link.krt");
+  fs::create_symlink("b.krt", folder / "a.krt");
+  fs::create_symlink("a.krt", folder / "b.krt");
+  fs::create_directory(folder / "removed");
+  const int held = ::open((folder / "removed").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  fs::remove(folder / "removed");
+  const fs::path removed = "/proc/self/fd/" + std::to_string(held);
+  struct Case {
+    const char* what;
+    fs::path path;
+    bool can;
+  };
+  const Case cases[] = {
+      {"a new name", folder / "new.krt", true},
+      {"a file already there", folder / "game.krt", true},
+      {"through a link to a file not yet there", folder / "link.krt", true},
+      {"a folder that is not there", folder / "no such folder" / "game.krt", false},
+      {"links round in a circle", folder / "a.krt", false},
+      {"a removed folder", removed / "game.krt", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(save::CanReplace(c.path.string()), c.can) << c.what;
+  ::close(held);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.krt", "b.krt", "game.krt", "link.krt"}));
+  EXPECT_EQ(ReadAll(folder / "game.krt"), "the previous game");
 }
 
 TEST_F(SaveReplaceTest, ASaveRemovesWhatAKilledSaveOfTheSameFileLeftAndNothingElse) {

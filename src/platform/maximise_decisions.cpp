@@ -4,6 +4,11 @@
 
 namespace koratsu::platform {
 
+ShownState ShownStateOf(bool maximised, bool fullScreen) {
+  if (fullScreen) return maximised ? ShownState::kMaximisedFullScreen : ShownState::kFullScreen;
+  return maximised ? ShownState::kMaximised : ShownState::kNormal;
+}
+
 MaximiseDecisions::Steps MaximiseDecisions::Limits(const WindowFrame& now) {
   if (!now.maximum) return {};
   // The size the window keeps is its own, within the limits it holds now; a
@@ -22,6 +27,13 @@ MaximiseDecisions::Steps MaximiseDecisions::Shown(ShownState state, WindowSize s
       // Asked every time: a focus change repeats the state.
       away_ = size;
       return {MaximiseStep::kAskToUnmaximise};
+    case ShownState::kMaximisedFullScreen:
+      // Held to exactly the size given, and asking nothing: asked to leave the
+      // maximised state while full screen, the compositor answers with a
+      // full-screen size of nothing, which no window can take. Once full
+      // screen is left, the window is shown maximised alone, and asks then.
+      away_ = size;
+      return {};
     case ShownState::kFullScreen:
       // Full screen allows a smaller window, shown on the screen's middle.
       away_ = size;

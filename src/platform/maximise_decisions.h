@@ -28,13 +28,17 @@ struct WindowFrame {
   friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
 };
 
-// The state a configure shows the window in.
-enum class ShownState { kNormal, kMaximised, kFullScreen };
+// The state a configure shows the window in. A desktop may keep a window
+// maximised and full screen at once; the maximised size then holds exactly.
+enum class ShownState { kNormal, kMaximised, kFullScreen, kMaximisedFullScreen };
+
+// The state of a window the toolkit reports maximised, full screen, both or neither.
+ShownState ShownStateOf(bool maximised, bool fullScreen);
 
 // What the window does, in the order given.
 enum class MaximiseStep {
   kLiftLimits,       // no limits where the compositor and the toolkit see them
-  kAskToUnmaximise,  // ask the compositor for the normal state
+  kAskToUnmaximise,  // ask the compositor for the normal state, if the window is still maximised alone
   kResize,           // take `Wanted()`; the limits stay lifted
   kRestoreFrame,     // hidden: the limits and the size of `Own()` again
 };

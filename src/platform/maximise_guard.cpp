@@ -26,9 +26,7 @@ WindowFrame FrameOf(const QWindow& window) {
 
 ShownState StateOf(const QWindow& window) {
   const Qt::WindowStates states = window.windowStates();
-  if (states.testFlag(Qt::WindowFullScreen)) return ShownState::kFullScreen;
-  if (states.testFlag(Qt::WindowMaximized)) return ShownState::kMaximised;
-  return ShownState::kNormal;
+  return ShownStateOf(states.testFlag(Qt::WindowMaximized), states.testFlag(Qt::WindowFullScreen));
 }
 
 class MaximiseGuard : public QObject {
@@ -102,9 +100,16 @@ class MaximiseGuard : public QObject {
           window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
           break;
         case MaximiseStep::kAskToUnmaximise:
-          // Asked after this event, so the platform knows the window is maximised.
+          // Asked after this event, once the maximised frame is committed:
+          // the compositor drops a request to leave a state the window has
+          // acknowledged but not yet committed. Not asked where a configure
+          // since has made the window full screen too.
           QMetaObject::invokeMethod(
-              window, [window] { window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized); },
+              window,
+              [window] {
+                if (StateOf(*window) == ShownState::kMaximised)
+                  window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
+              },
               Qt::QueuedConnection);
           break;
         case MaximiseStep::kResize:

@@ -67,6 +67,9 @@ Event FullKey() { return {Event::kFullKey, ShownState::kNormal, {}}; }
 Event Drag(WindowSize size) { return {Event::kDrag, ShownState::kNormal, size}; }
 Event Maximised() { return {Event::kConfigure, ShownState::kMaximised, kMaximised}; }
 Event FullScreen() { return {Event::kConfigure, ShownState::kFullScreen, kScreen}; }
+// Maximised and full screen at once, sized by the state the compositor changed
+// last: the work area after the maximise key, the screen after the full-screen key.
+Event Both(WindowSize size) { return {Event::kConfigure, ShownState::kMaximisedFullScreen, size}; }
 Event Normal(WindowSize size) { return {Event::kConfigure, ShownState::kNormal, size}; }
 Event Applied(ShownState state, WindowSize size) { return {Event::kApply, state, size}; }
 Event Reported() { return {Event::kReport, ShownState::kNormal, {}}; }
@@ -78,14 +81,20 @@ Event Open() { return {Event::kOpen, ShownState::kNormal, {}}; }
 // The window as Qt 6.4's Wayland plugin handles it, with the program's limits
 // behind it, and the compositor as weston is. A configure is sized within the
 // limits the platform window holds (one without a size gives back the last
-// normal size) and reaches the window's events after it is applied; what the
-// window shows afterwards is committed against the last configure applied: a
-// maximised one must be answered with exactly its size, a full-screen one with
-// no more. The title bar's request is sent only where the applied state is not
-// maximised already. The compositor keeps an edge drag within the limits it
-// was told, maximises when asked or by its own key, and leaves a state only
-// when asked or by its key. Before each event the window handles, the
-// decisions see the limits it holds.
+// normal size) and reaches the window's events after it is applied; applying
+// one acknowledges those sent before it. What the window shows afterwards is
+// committed against the last configure applied: a maximised one must be
+// answered with exactly its size (checked first, where the window is full
+// screen too), a full-screen one with no more. The plugin asks only for a
+// state that differs from the one applied.
+// The compositor keeps an edge drag within the limits it was told, and changes
+// one state at a time: the maximised state when asked or by its key, full
+// screen by its key, each key turning over what the window last committed. It
+// sizes the configure it owes as weston 10 does, which gives two answers no
+// window can take: a full-screen size of nothing to a window leaving the
+// maximised state while full screen, and a maximised size of nothing to one
+// leaving full screen while the maximised state is not yet committed. Before
+// each event the window handles, the decisions see the limits it holds.
 class Window {
  public:
   // Shown, the window takes its size and limits.
@@ -95,18 +104,19 @@ class Window {
   std::vector<std::string> Play(const std::vector<Event>& events) {
     std::vector<std::string> said;
     for (const Event& event : events) {
+      if (ended_) break;
       said_.clear();
       const bool compositorsOwn = event.kind == Event::kKey || event.kind == Event::kFullKey;
       if (shown_ && !compositorsOwn) Do(decisions_.Limits(frame_));
       switch (event.kind) {
         case Event::kRequest:
-          if (applied_ != ShownState::kMaximised) Owe(ShownState::kMaximised);
+          if (!IsMaximised(applied_)) SetMaximised(true);
           break;
         case Event::kKey:
-          Owe(applied_ == ShownState::kMaximised ? ShownState::kNormal : ShownState::kMaximised);
+          SetMaximised(!IsMaximised(applied_));
           break;
         case Event::kFullKey:
-          Owe(applied_ == ShownState::kFullScreen ? ShownState::kNormal : ShownState::kFullScreen);
+          SetFullScreen(!IsFullScreen(applied_));
           break;
         case Event::kDrag:
           Apply(ShownState::kNormal, WithinTold(event.size));
@@ -130,7 +140,7 @@ class Window {
         case Event::kMinimise:
           // The plugin asks for the normal state with it, and reports the
           // state the window asked for, before any configure.
-          if (applied_ == ShownState::kMaximised) Owe(ShownState::kNormal);
+          if (IsMaximised(applied_)) SetMaximised(false);
           Do(decisions_.Shown(ShownState::kNormal, frame_.size));
           break;
         case Event::kClose:
@@ -182,17 +192,49 @@ class Window {
     Commit();
   }
 
-  // A second request for the state already on its way changes nothing.
+  static bool IsMaximised(ShownState state) {
+    return state == ShownState::kMaximised || state == ShownState::kMaximisedFullScreen;
+  }
+  static bool IsFullScreen(ShownState state) {
+    return state == ShownState::kFullScreen || state == ShownState::kMaximisedFullScreen;
+  }
+  static ShownState StateOf(bool maximised, bool fullScreen) {
+    if (fullScreen) return maximised ? ShownState::kMaximisedFullScreen : ShownState::kFullScreen;
+    return maximised ? ShownState::kMaximised : ShownState::kNormal;
+  }
+
+  // The state the compositor shows the window in once it has what it was sent.
+  ShownState Theirs() const { return owed_.empty() ? applied_ : owed_.back(); }
+
+  void SetMaximised(bool on) {
+    const ShownState next = StateOf(on, IsFullScreen(Theirs()));
+    if (!on && IsFullScreen(next)) NoWindowCanTake("a full screen 0x0");
+    Owe(next);
+  }
+
+  void SetFullScreen(bool on) {
+    const ShownState next = StateOf(IsMaximised(Theirs()), on);
+    if (!on && IsMaximised(next) && !IsMaximised(applied_)) NoWindowCanTake("a maximised 0x0");
+    Owe(next);
+  }
+
+  void NoWindowCanTake(const std::string& configure) {
+    End("the compositor owes " + configure + ", which no window can take");
+  }
+
+  // A request for the state already on its way changes nothing.
   void Owe(ShownState state) {
-    if (owed_.empty() || owed_.back() != state) owed_.push_back(state);
+    if (state != Theirs()) owed_.push_back(state);
   }
 
   void Apply(ShownState state, WindowSize size) {
-    if (owed_.empty() || owed_.front() != state) {
-      if (state != applied_ && state != ShownState::kNormal) faults_.push_back("shown in a state never asked for");
-      if (state != applied_ && state == ShownState::kNormal) faults_.push_back("left a state, never asked back");
-    } else {
-      owed_.pop_front();
+    const auto owed = std::find(owed_.begin(), owed_.end(), state);
+    if (owed != owed_.end()) {
+      owed_.erase(owed_.begin(), owed + 1);
+    } else if ((IsMaximised(state) && !IsMaximised(applied_)) || (IsFullScreen(state) && !IsFullScreen(applied_))) {
+      faults_.push_back("shown in a state never asked for");
+    } else if (state != applied_) {
+      faults_.push_back("left a state, never asked back");
     }
     if (applied_ == ShownState::kNormal) normalSize_ = frame_.size;
     if (size.width > 0) {
@@ -205,23 +247,30 @@ class Window {
     unreported_.push_back(state);
   }
 
-  // The size a configure gave reaches the window after its state.
+  // The size a configure gave reaches the window after its states.
   void Report() {
     const ShownState state = unreported_.front();
     unreported_.pop_front();
-    Do(decisions_.Shown(state, frame_.size));
+    Do(decisions_.Shown(platform::ShownStateOf(IsMaximised(state), IsFullScreen(state)), frame_.size));
   }
 
   // Whatever the window shows is held against the last configure applied.
   void Commit() {
-    if (!shown_) return;
+    if (!shown_ || ended_) return;
     const std::string size = std::to_string(frame_.size.width) + "x" + std::to_string(frame_.size.height);
     const std::string theirs = std::to_string(configured_.width) + "x" + std::to_string(configured_.height);
-    if (applied_ == ShownState::kMaximised && frame_.size != configured_)
-      faults_.push_back("answered a maximised " + theirs + " with " + size + ": protocol error");
-    if (applied_ == ShownState::kFullScreen &&
-        (frame_.size.width > configured_.width || frame_.size.height > configured_.height))
-      faults_.push_back("answered a full screen " + theirs + " with " + size + ": protocol error");
+    if (IsMaximised(applied_)) {
+      if (frame_.size != configured_)
+        End("answered a maximised " + theirs + " with " + size);
+    } else if (IsFullScreen(applied_) &&
+               (frame_.size.width > configured_.width || frame_.size.height > configured_.height))
+      End("answered a full screen " + theirs + " with " + size);
+  }
+
+  // A protocol error ends the display connection, and the program with it.
+  void End(const std::string& why) {
+    faults_.push_back(why + ": protocol error");
+    ended_ = true;
   }
 
   void Resize(WindowSize size) {
@@ -246,7 +295,7 @@ class Window {
           said_ += "lift";
           break;
         case MaximiseStep::kAskToUnmaximise:
-          if (applied_ == ShownState::kMaximised) Owe(ShownState::kNormal);
+          if (IsMaximised(applied_)) SetMaximised(false);
           said_ += "unmaximise";
           break;
         case MaximiseStep::kResize:
@@ -275,6 +324,7 @@ class Window {
   std::vector<WindowSize> untold_;  // sizes taken, not yet reported to the window
   std::deque<ShownState> owed_;     // the states the compositor has to send
   std::vector<std::string> faults_;
+  bool ended_ = false;
   std::string said_;
 };
 
@@ -379,6 +429,41 @@ TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItsel
        {FullKey(), FullScreen(), FullKey(), Normal(kTheirs), Key(), Maximised(), Normal(kTheirs)},
        {"", "resize", "", "", "", "unmaximise", ""},
        kOwn},
+      {"full screen, then the desktop's key: maximised too, at exactly the work area, asking nothing",
+       kFixed,
+       {FullKey(), FullScreen(), Key(), Both(kMaximised)},
+       {"", "resize", "", ""},
+       kMaximised},
+      {"full screen, the desktop's key, then a focus change",
+       kFixed,
+       {FullKey(), FullScreen(), Key(), Both(kMaximised), Both(kMaximised)},
+       {"", "resize", "", "", ""},
+       kMaximised},
+      {"full screen, the desktop's key, then full screen left: maximised alone, the window asks back",
+       kFixed,
+       {FullKey(), FullScreen(), Key(), Both(kMaximised), Both(kMaximised), FullKey(), Maximised(), Normal(kTheirs)},
+       {"", "resize", "", "", "", "", "unmaximise", ""},
+       kOwn},
+      {"the desktop's key, then full screen once the window is back",
+       kFixed,
+       {Key(), Maximised(), Normal(kTheirs), FullKey(), FullScreen(), FullScreen(), FullKey(), Normal(kTheirs)},
+       {"", "unmaximise", "", "", "resize", "resize", "", ""},
+       kOwn},
+      {"the desktop's key, then full screen before the window heard of it: both states at once",
+       kFixed,
+       {Key(), FullKey(), Both(kScreen), FullKey(), Maximised(), Normal(kTheirs)},
+       {"", "", "", "", "unmaximise", ""},
+       kOwn},
+      {"the title bar's maximise, then full screen at once, the window hearing both states together",
+       kFixed,
+       {Request(), FullKey(), Both(kScreen), Both(kScreen), FullKey(), Maximised(), Normal(kTheirs)},
+       {"", "", "", "", "", "unmaximise", ""},
+       kOwn},
+      {"the title bar's maximise, then full screen at once, the key reaching the compositor first",
+       kFixed,
+       {FullKey(), Request(), FullScreen(), Both(kMaximised), FullKey(), Maximised(), Normal(kTheirs)},
+       {"", "", "resize", "", "", "unmaximise", ""},
+       kOwn},
       {"a window with room inside its limits keeps a size the compositor gives within them",
        kRoomy,
        {Request(), Normal({350, 250}), Maximised(), Normal({350, 250}), Drag({500, 100})},
@@ -393,6 +478,11 @@ TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItsel
        kLarge,
        {Key(), Maximised(), Normal(kTheirs)},
        {"", "unmaximise", ""},
+       {300, 200}},
+      {"a window whose largest size is past the screen, maximised and full screen at once",
+       kLarge,
+       {Key(), FullKey(), Both(kScreen), FullKey(), Maximised(), Normal(kTheirs)},
+       {"", "", "", "", "unmaximise", ""},
        {300, 200}},
       {"a window that can grow stays maximised", kGrowing, {Request(), Maximised()}, {"", ""}, kMaximised},
   };
@@ -421,6 +511,11 @@ TEST(MaximiseDecisionsTest, AHiddenWindowHasItsOwnFrameAndLiftsItAgainWhenShown)
        kOwn},
       {"closed before the answer", kFixed, {Request(), Close()}, {"", "restore"}, kOwn},
       {"closed full screen", kFixed, {FullKey(), FullScreen(), Close()}, {"", "resize", "restore"}, kOwn},
+      {"closed full screen and maximised",
+       kFixed,
+       {FullKey(), FullScreen(), Key(), Both(kMaximised), Close()},
+       {"", "resize", "", "", "restore"},
+       kOwn},
       {"closed while maximised, a window with room inside its limits",
        kRoomy,
        {Drag({350, 250}), Key(), Maximised(), Close()},
@@ -438,6 +533,32 @@ TEST(MaximiseDecisionsTest, AHiddenWindowHasItsOwnFrameAndLiftsItAgainWhenShown)
     EXPECT_EQ(window.faults(), std::vector<std::string>{}) << order.what;
     EXPECT_EQ(window.frame().size, order.settled) << order.what;
     EXPECT_EQ(window.told().maximum, std::nullopt) << order.what;
+  }
+}
+
+// The compositor's own answers that no window can take, a window that can grow
+// (left to the toolkit) included: the model shows them as the desktop does.
+TEST(MaximiseDecisionsTest, SomeOrdersOfTheDesktopsKeysEndAnyWindow) {
+  struct Lethal {
+    const char* what;
+    std::vector<Event> events;
+    const char* fault;
+  };
+  const Lethal orders[] = {
+      {"maximised, full screen, then the maximise key",
+       {Key(), Maximised(), FullKey(), Both(kScreen), Key()},
+       "the compositor owes a full screen 0x0, which no window can take: protocol error"},
+      {"full screen, the maximise key twice",
+       {FullKey(), FullScreen(), Key(), Both(kMaximised), Key()},
+       "the compositor owes a full screen 0x0, which no window can take: protocol error"},
+      {"full screen, the maximise key, then full screen left before the window committed the maximised state",
+       {FullKey(), FullScreen(), Key(), FullKey()},
+       "the compositor owes a maximised 0x0, which no window can take: protocol error"},
+  };
+  for (const Lethal& order : orders) {
+    Window window(kGrowing);
+    window.Play(order.events);
+    EXPECT_EQ(window.faults(), std::vector<std::string>{order.fault}) << order.what;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,40 @@ TEST_F(GuardedApplication, LimitsSetAgainWhileShownComeOffAtOnce) {
   Maximise(dialog, Qt::WindowNoState);
   EXPECT_EQ(dialog.size(), QSize(380, 193));
   EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest);
+}
+
+// The desktop may show a window maximised and full screen at once, and holds
+// it to exactly the size it gives; asked then to leave the maximised state, it
+// answers with a full-screen size no window can take. Here that configure is
+// applied just after the window heard it was maximised, before its question
+// went out: the question stays unasked. Shown maximised alone once full
+// screen is left, the window asks, and comes back to its own size.
+TEST_F(GuardedApplication, AWindowMaximisedAndFullScreenAsksNothingUntilFullScreenIsLeft) {
+  QDialog dialog;
+  dialog.setFixedSize(350, 193);
+  dialog.show();
+  testing::ProcessEvents();
+  QWindow* window = dialog.windowHandle();
+
+  class FullScreenAsItHearsOfTheMaximise : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      auto* shown = static_cast<QWindow*>(watched);
+      if (event->type() == QEvent::WindowStateChange && shown->windowStates() == Qt::WindowMaximized)
+        shown->setWindowStates(Qt::WindowMaximized | Qt::WindowFullScreen);
+      return false;
+    }
+  } fullScreen;
+  window->installEventFilter(&fullScreen);
+  window->setWindowStates(Qt::WindowMaximized);
+  testing::ProcessEvents(50);
+  window->removeEventFilter(&fullScreen);
+  EXPECT_EQ(window->windowStates(), Qt::WindowMaximized | Qt::WindowFullScreen);
+  EXPECT_EQ(dialog.size(), dialog.screen()->size());
+
+  Maximise(dialog, Qt::WindowNoState);
+  EXPECT_EQ(window->windowStates(), Qt::WindowNoState);
+  EXPECT_EQ(dialog.size(), QSize(350, 193));
 }
 
 TEST_F(GuardedApplication, AWindowThatCanGrowStaysMaximisedAndKeepsItsLimits) {

@@ -198,6 +198,8 @@ class Window {
   static bool IsFullScreen(ShownState state) {
     return state == ShownState::kFullScreen || state == ShownState::kMaximisedFullScreen;
   }
+  // The compositor's own reckoning, kept apart from the code under test: the
+  // window's reports go through ShownStateOf.
   static ShownState StateOf(bool maximised, bool fullScreen) {
     if (fullScreen) return maximised ? ShownState::kMaximisedFullScreen : ShownState::kFullScreen;
     return maximised ? ShownState::kMaximised : ShownState::kNormal;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform.Forget();
   koratsu::platform::SetUpApplication(app);
-  koratsu::platform::GuardMaximiseWhereTheProgramDrawsTitleBars(app);
+  koratsu::platform::GuardMaximiseWhereTheDesktopMaximisesFixedSizeWindows(app);
   // Both end before the application object: the sound effects need it.
   koratsu::QtUi ui;
   koratsu::ui::Install(&ui);

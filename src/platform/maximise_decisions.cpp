@@ -24,14 +24,11 @@ MaximiseDecisions::Steps MaximiseDecisions::Shown(ShownState state, WindowSize s
   if (!own_) return {};
   switch (state) {
     case ShownState::kMaximised:
-      // Asked every time: a focus change repeats the state.
-      away_ = size;
-      return {MaximiseStep::kAskToUnmaximise};
     case ShownState::kMaximisedFullScreen:
-      // Held to exactly the size given, and asking nothing: asked to leave the
-      // maximised state while full screen, the compositor answers with a
-      // full-screen size of nothing, which no window can take. Once full
-      // screen is left, the window is shown maximised alone, and asks then.
+      // Held to exactly the size given, and asking nothing: a request to leave
+      // the state could cross the compositor's next configure (its full-screen
+      // key), which it would answer with a full-screen size of nothing that no
+      // window can take. The window stays maximised until restored.
       away_ = size;
       return {};
     case ShownState::kFullScreen:

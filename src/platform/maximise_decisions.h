@@ -1,12 +1,12 @@
 #pragma once
-// What a window with a largest size does about the compositor's states where
-// the program draws the title bars. The compositor may maximise any window,
-// from the title bar's button or by its own key without a word to the window,
-// and requires a maximised window to take exactly the size it hands out; the
-// toolkit applies a configure within the window's limits, before the window
-// hears of it. So such a window never holds its limits where the compositor
-// and the toolkit see them: it keeps them itself, answering each configure
-// once it hears of it, and comes back from the maximised state at once.
+// What a window with a largest size does about the compositor's states on a
+// desktop that may maximise any window, from the title bar's button or by its
+// own key without a word to the window, and requires a maximised window to
+// take exactly the size it hands out; the toolkit applies a configure within
+// the window's limits, before the window hears of it. So such a window never
+// holds its limits where the compositor and the toolkit see them: it keeps
+// them itself, answering each configure once it hears of it. Maximised, it
+// takes the size given until the desktop or the player restores it.
 // Plain logic, fed the window's events in order; the guard carries it out.
 
 #include <optional>
@@ -37,10 +37,9 @@ ShownState ShownStateOf(bool maximised, bool fullScreen);
 
 // What the window does, in the order given.
 enum class MaximiseStep {
-  kLiftLimits,       // no limits where the compositor and the toolkit see them
-  kAskToUnmaximise,  // ask the compositor for the normal state, if the window is still maximised alone
-  kResize,           // take `Wanted()`; the limits stay lifted
-  kRestoreFrame,     // hidden: the limits and the size of `Own()` again
+  kLiftLimits,    // no limits where the compositor and the toolkit see them
+  kResize,        // take `Wanted()`; the limits stay lifted
+  kRestoreFrame,  // hidden: the limits and the size of `Own()` again
 };
 
 class MaximiseDecisions {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/compositor_globals.h"
 #include "platform/maximise_decisions.h"
 
 namespace koratsu::platform {
@@ -99,19 +100,6 @@ class MaximiseGuard : public QObject {
           window->setMinimumSize(QSize(0, 0));
           window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
           break;
-        case MaximiseStep::kAskToUnmaximise:
-          // Asked after this event, once the maximised frame is committed:
-          // the compositor drops a request to leave a state the window has
-          // acknowledged but not yet committed. Not asked where a configure
-          // since has made the window full screen too.
-          QMetaObject::invokeMethod(
-              window,
-              [window] {
-                if (StateOf(*window) == ShownState::kMaximised)
-                  window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
-              },
-              Qt::QueuedConnection);
-          break;
         case MaximiseStep::kResize:
           window->resize(ToQSize(decisions.Wanted()));
           break;
@@ -120,6 +108,9 @@ class MaximiseGuard : public QObject {
           window->setMinimumSize(ToQSize(frame.minimum));
           window->setMaximumSize(frame.maximum ? ToQSize(*frame.maximum) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
           window->resize(ToQSize(frame.size));
+          // A hidden window's widget hears nothing of a size its window
+          // takes, and would show again at the size it was hidden at.
+          if (QWidget* widget = QWidget::find(window->winId())) widget->resize(ToQSize(frame.size));
           break;
         }
       }
@@ -138,8 +129,10 @@ QObject* GuardMaximise(QApplication& app) {
   return guard;
 }
 
-void GuardMaximiseWhereTheProgramDrawsTitleBars(QApplication& app) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) GuardMaximise(app);
+void GuardMaximiseWhereTheDesktopMaximisesFixedSizeWindows(QApplication& app) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+      MaximisesFixedSizeWindows(CompositorGlobals()))
+    GuardMaximise(app);
 }
 
 }  // namespace koratsu::platform

@@ -46,7 +46,7 @@ constexpr WindowFrame kLarge{{300, 200}, {200, 150}, WindowSize{2000, 2000}};  /
 
 struct Event {
   enum Kind {
-    kRequest,     // the title bar's maximise button
+    kRequest,     // the title bar's maximise button: maximise, or restore
     kKey,         // the desktop's own maximise key: the window hears nothing of it
     kFullKey,     // the desktop's full-screen key
     kDrag,        // an edge drag to a size: a normal configure within the limits the compositor knows
@@ -86,7 +86,8 @@ Event Open() { return {Event::kOpen, ShownState::kNormal, {}}; }
 // committed against the last configure applied: a maximised one must be
 // answered with exactly its size (checked first, where the window is full
 // screen too), a full-screen one with no more. The plugin asks only for a
-// state that differs from the one applied.
+// state that differs from the one applied; its title bar's maximise button
+// turns over the maximised state applied, and is not there in full screen.
 // The compositor keeps an edge drag within the limits it was told, and changes
 // one state at a time: the maximised state when asked or by its key, full
 // screen by its key, each key turning over what the window last committed. It
@@ -110,7 +111,7 @@ class Window {
       if (shown_ && !compositorsOwn) Do(decisions_.Limits(frame_));
       switch (event.kind) {
         case Event::kRequest:
-          if (!IsMaximised(applied_)) SetMaximised(true);
+          if (!IsFullScreen(applied_)) SetMaximised(!IsMaximised(applied_));
           break;
         case Event::kKey:
           SetMaximised(!IsMaximised(applied_));
@@ -296,10 +297,6 @@ class Window {
           if (shown_) Tell();
           said_ += "lift";
           break;
-        case MaximiseStep::kAskToUnmaximise:
-          if (IsMaximised(applied_)) SetMaximised(false);
-          said_ += "unmaximise";
-          break;
         case MaximiseStep::kResize:
           Resize(decisions_.Wanted());
           Commit();
@@ -338,73 +335,83 @@ struct Order {
   WindowSize settled;
 };
 
-// Every order ends with the window alive and at its own size. The compositor
-// never learns limits it could hold against a maximise, and never has to send
-// what it was not asked for.
-TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItself) {
+// Every order ends with the window alive: maximised at exactly the size given
+// until restored, then at its own size. The window asks for no state itself,
+// the compositor never learns limits it could hold against a maximise, and
+// never has to send what it was not asked for.
+TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndStaysMaximisedUntilRestored) {
   const Order orders[] = {
-      {"a plain click", kFixed, {Request(), Maximised(), Normal(kTheirs)}, {"", "unmaximise", ""}, kOwn},
+      {"a plain click, then focus changes: the window stays maximised",
+       kFixed,
+       {Request(), Maximised(), Maximised()},
+       {"", "", ""},
+       kMaximised},
+      {"a plain click, then the button again", kFixed, {Request(), Maximised(), Request(), Normal(kTheirs)},
+       {"", "", "", ""}, kOwn},
       {"the press's focus configure before the answer",
        kFixed,
-       {Request(), Normal(kTheirs), Maximised(), Normal(kTheirs)},
-       {"", "", "unmaximise", ""},
+       {Request(), Normal(kTheirs), Maximised(), Request(), Normal(kTheirs)},
+       {"", "", "", "", ""},
        kOwn},
       {"an earlier edge drag left a bigger size in the compositor",
        kFixed,
-       {Request(), Normal(kRemembered), Maximised(), Normal(kRemembered)},
-       {"", "resize", "unmaximise", "resize"},
+       {Request(), Normal(kRemembered), Maximised(), Request(), Normal(kRemembered)},
+       {"", "resize", "", "", "resize"},
        kOwn},
       {"focus changes before the answer and while maximised",
        kFixed,
-       {Request(), Normal(kRemembered), Normal(kTheirs), Maximised(), Maximised(), Normal(kRemembered)},
-       {"", "resize", "", "unmaximise", "unmaximise", "resize"},
+       {Request(), Normal(kRemembered), Normal(kTheirs), Maximised(), Maximised(), Request(), Normal(kRemembered)},
+       {"", "resize", "", "", "", "", "resize"},
        kOwn},
       {"two clicks before the answer",
        kFixed,
-       {Request(), Request(), Maximised(), Normal(kTheirs)},
-       {"", "", "unmaximise", ""},
+       {Request(), Request(), Maximised(), Request(), Normal(kTheirs)},
+       {"", "", "", "", ""},
        kOwn},
-      {"a click while maximised, which the plugin keeps to itself",
+      {"restored, then a focus change",
        kFixed,
-       {Request(), Maximised(), Request(), Normal(kTheirs)},
-       {"", "unmaximise", "", ""},
+       {Request(), Maximised(), Request(), Normal(kTheirs), Normal(kTheirs)},
+       {"", "", "", "", ""},
        kOwn},
       {"a click after the normal configure was applied, before the window heard of it",
        kFixed,
-       {Request(), Maximised(), Applied(ShownState::kNormal, kTheirs), Request(), Reported(), Maximised(),
-        Normal(kTheirs)},
-       {"", "unmaximise", "", "", "", "unmaximise", ""},
+       {Request(), Maximised(), Request(), Applied(ShownState::kNormal, kTheirs), Request(), Reported(), Maximised(),
+        Request(), Normal(kTheirs)},
+       {"", "", "", "", "", "", "", "", ""},
        kOwn},
-      {"a click after the maximised configure was applied, before the window heard of it",
+      {"a click after the maximised configure was applied, before the window heard of it, restores",
        kFixed,
        {Request(), Applied(ShownState::kMaximised, kMaximised), Request(), Reported(), Normal(kTheirs)},
-       {"", "", "", "unmaximise", ""},
+       {"", "", "", "", ""},
        kOwn},
       {"back at a remembered size, then a focus change",
        kFixed,
-       {Request(), Maximised(), Normal(kRemembered), Normal(kRemembered)},
-       {"", "unmaximise", "resize", "resize"},
+       {Request(), Maximised(), Request(), Normal(kRemembered), Normal(kRemembered)},
+       {"", "", "", "resize", "resize"},
        kOwn},
-      {"the desktop's key", kFixed, {Key(), Maximised(), Normal(kTheirs)}, {"", "unmaximise", ""}, kOwn},
+      {"the desktop's key, then a focus change", kFixed, {Key(), Maximised(), Maximised()}, {"", "", ""},
+       kMaximised},
+      {"the desktop's key twice", kFixed, {Key(), Maximised(), Key(), Normal(kTheirs)}, {"", "", "", ""}, kOwn},
       {"the desktop's key, applied before the window heard of it",
        kFixed,
-       {Key(), Applied(ShownState::kMaximised, kMaximised), Reported(), Normal(kTheirs)},
-       {"", "", "unmaximise", ""},
+       {Key(), Applied(ShownState::kMaximised, kMaximised), Reported(), Key(), Normal(kTheirs)},
+       {"", "", "", "", ""},
+       kOwn},
+      {"the desktop's key, then full screen before the window heard it was maximised",
+       kFixed,
+       {Key(), Applied(ShownState::kMaximised, kMaximised), FullKey(), Reported(), Both(kScreen), FullKey(),
+        Maximised(), Key(), Normal(kTheirs)},
+       {"", "", "", "", "", "", "", "", ""},
        kOwn},
       {"the desktop's key after the program set the window's limits again",
        kFixed,
-       {SetLimits(), Key(), Applied(ShownState::kMaximised, kMaximised), Reported(), Normal(kTheirs)},
-       {"", "", "lift", "unmaximise", ""},
+       {SetLimits(), Key(), Applied(ShownState::kMaximised, kMaximised), Reported(), Key(), Normal(kTheirs)},
+       {"", "", "lift", "", "", ""},
        kOwn},
       {"the program sets the limits again while maximised",
        kFixed,
-       {Key(), Maximised(), SetLimits(), Normal(kTheirs)},
-       {"", "unmaximise", "", "lift"},
-       kOwn},
-      {"the desktop's key twice: maximised, then back before the window asked",
-       kFixed,
-       {Key(), Maximised(), Key(), Normal(kTheirs)},
-       {"", "unmaximise", "", ""},
+       {Key(), Maximised(), SetLimits(), Maximised(), Key(), Normal(kTheirs)},
+       {"", "", "", "lift", "", ""},
        kOwn},
       {"an edge drag answered with the window's own size",
        kFixed,
@@ -413,13 +420,13 @@ TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItsel
        kOwn},
       {"an edge drag, then the desktop's key, and back at the drag's size",
        kFixed,
-       {Drag({600, 450}), Key(), Maximised(), Normal({600, 450})},
-       {"resize", "", "unmaximise", "resize"},
+       {Drag({600, 450}), Key(), Maximised(), Key(), Normal({600, 450})},
+       {"resize", "", "", "", "resize"},
        kOwn},
       {"minimised while maximised",
        kFixed,
        {Key(), Maximised(), Minimise(), Normal(kTheirs)},
-       {"", "unmaximise", "", ""},
+       {"", "", "", ""},
        kOwn},
       {"the desktop's full-screen key, twice",
        kFixed,
@@ -428,10 +435,10 @@ TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItsel
        kOwn},
       {"full screen, then maximised, then back",
        kFixed,
-       {FullKey(), FullScreen(), FullKey(), Normal(kTheirs), Key(), Maximised(), Normal(kTheirs)},
-       {"", "resize", "", "", "", "unmaximise", ""},
+       {FullKey(), FullScreen(), FullKey(), Normal(kTheirs), Key(), Maximised(), Key(), Normal(kTheirs)},
+       {"", "resize", "", "", "", "", "", ""},
        kOwn},
-      {"full screen, then the desktop's key: maximised too, at exactly the work area, asking nothing",
+      {"full screen, then the desktop's key: maximised too, at exactly the work area",
        kFixed,
        {FullKey(), FullScreen(), Key(), Both(kMaximised)},
        {"", "resize", "", ""},
@@ -441,50 +448,56 @@ TEST(MaximiseDecisionsTest, AFixedWindowAnswersEveryConfigureAndComesBackToItsel
        {FullKey(), FullScreen(), Key(), Both(kMaximised), Both(kMaximised)},
        {"", "resize", "", "", ""},
        kMaximised},
-      {"full screen, the desktop's key, then full screen left: maximised alone, the window asks back",
+      {"full screen, the desktop's key, then full screen left: maximised alone, until the key again",
        kFixed,
-       {FullKey(), FullScreen(), Key(), Both(kMaximised), Both(kMaximised), FullKey(), Maximised(), Normal(kTheirs)},
-       {"", "resize", "", "", "", "", "unmaximise", ""},
+       {FullKey(), FullScreen(), Key(), Both(kMaximised), Both(kMaximised), FullKey(), Maximised(), Maximised(), Key(),
+        Normal(kTheirs)},
+       {"", "resize", "", "", "", "", "", "", "", ""},
        kOwn},
       {"the desktop's key, then full screen once the window is back",
        kFixed,
-       {Key(), Maximised(), Normal(kTheirs), FullKey(), FullScreen(), FullScreen(), FullKey(), Normal(kTheirs)},
-       {"", "unmaximise", "", "", "resize", "resize", "", ""},
+       {Key(), Maximised(), Key(), Normal(kTheirs), FullKey(), FullScreen(), FullScreen(), FullKey(), Normal(kTheirs)},
+       {"", "", "", "", "", "resize", "resize", "", ""},
        kOwn},
       {"the desktop's key, then full screen before the window heard of it: both states at once",
        kFixed,
-       {Key(), FullKey(), Both(kScreen), FullKey(), Maximised(), Normal(kTheirs)},
-       {"", "", "", "", "unmaximise", ""},
+       {Key(), FullKey(), Both(kScreen), FullKey(), Maximised(), Key(), Normal(kTheirs)},
+       {"", "", "", "", "", "", ""},
        kOwn},
       {"the title bar's maximise, then full screen at once, the window hearing both states together",
        kFixed,
-       {Request(), FullKey(), Both(kScreen), Both(kScreen), FullKey(), Maximised(), Normal(kTheirs)},
-       {"", "", "", "", "", "unmaximise", ""},
+       {Request(), FullKey(), Both(kScreen), Both(kScreen), FullKey(), Maximised(), Request(), Normal(kTheirs)},
+       {"", "", "", "", "", "", "", ""},
+       kOwn},
+      {"the title bar's maximise, then full screen once the window heard it was maximised",
+       kFixed,
+       {Request(), Maximised(), FullKey(), Both(kScreen), FullKey(), Maximised(), Request(), Normal(kTheirs)},
+       {"", "", "", "", "", "", "", ""},
        kOwn},
       {"the title bar's maximise, then full screen at once, the key reaching the compositor first",
        kFixed,
-       {FullKey(), Request(), FullScreen(), Both(kMaximised), FullKey(), Maximised(), Normal(kTheirs)},
-       {"", "", "resize", "", "", "unmaximise", ""},
+       {FullKey(), Request(), FullScreen(), Both(kMaximised), FullKey(), Maximised(), Request(), Normal(kTheirs)},
+       {"", "", "resize", "", "", "", "", ""},
        kOwn},
       {"a window with room inside its limits keeps a size the compositor gives within them",
        kRoomy,
-       {Request(), Normal({350, 250}), Maximised(), Normal({350, 250}), Drag({500, 100})},
-       {"", "", "unmaximise", "", "resize"},
+       {Request(), Normal({350, 250}), Maximised(), Request(), Normal({350, 250}), Drag({500, 100})},
+       {"", "", "", "", "", "resize"},
        {400, 150}},
       {"a window with room inside its limits comes back from the desktop's key",
        kRoomy,
-       {Key(), Maximised(), Normal({390, 290})},
-       {"", "unmaximise", "resize"},
+       {Key(), Maximised(), Key(), Normal({390, 290})},
+       {"", "", "", "resize"},
        {300, 200}},
       {"a window whose largest size is past the screen comes back from the desktop's key",
        kLarge,
-       {Key(), Maximised(), Normal(kTheirs)},
-       {"", "unmaximise", ""},
+       {Key(), Maximised(), Key(), Normal(kTheirs)},
+       {"", "", "", ""},
        {300, 200}},
       {"a window whose largest size is past the screen, maximised and full screen at once",
        kLarge,
-       {Key(), FullKey(), Both(kScreen), FullKey(), Maximised(), Normal(kTheirs)},
-       {"", "", "", "", "unmaximise", ""},
+       {Key(), FullKey(), Both(kScreen), FullKey(), Maximised(), Key(), Normal(kTheirs)},
+       {"", "", "", "", "", "", ""},
        {300, 200}},
       {"a window that can grow stays maximised", kGrowing, {Request(), Maximised()}, {"", ""}, kMaximised},
   };
@@ -509,7 +522,7 @@ TEST(MaximiseDecisionsTest, AHiddenWindowHasItsOwnFrameAndLiftsItAgainWhenShown)
       {"a close, Esc or an answer while maximised",
        kFixed,
        {Request(), Maximised(), Close()},
-       {"", "unmaximise", "restore"},
+       {"", "", "restore"},
        kOwn},
       {"closed before the answer", kFixed, {Request(), Close()}, {"", "restore"}, kOwn},
       {"closed full screen", kFixed, {FullKey(), FullScreen(), Close()}, {"", "resize", "restore"}, kOwn},
@@ -521,7 +534,7 @@ TEST(MaximiseDecisionsTest, AHiddenWindowHasItsOwnFrameAndLiftsItAgainWhenShown)
       {"closed while maximised, a window with room inside its limits",
        kRoomy,
        {Drag({350, 250}), Key(), Maximised(), Close()},
-       {"", "", "unmaximise", "restore"},
+       {"", "", "", "restore"},
        {350, 250}},
   };
   for (const Order& order : orders) {
@@ -529,8 +542,8 @@ TEST(MaximiseDecisionsTest, AHiddenWindowHasItsOwnFrameAndLiftsItAgainWhenShown)
     EXPECT_EQ(window.Play(order.events), order.said) << order.what;
     EXPECT_EQ(window.faults(), std::vector<std::string>{}) << order.what;
     EXPECT_EQ(window.frame(), (WindowFrame{order.settled, order.opened.minimum, order.opened.maximum})) << order.what;
-    EXPECT_EQ(window.Play({Open(), Request(), Maximised(), Normal(kTheirs)}),
-              (std::vector<std::string>{"lift", "", "unmaximise", ""}))
+    EXPECT_EQ(window.Play({Open(), Request(), Maximised(), Request(), Normal(kTheirs)}),
+              (std::vector<std::string>{"lift", "", "", "", ""}))
         << order.what;
     EXPECT_EQ(window.faults(), std::vector<std::string>{}) << order.what;
     EXPECT_EQ(window.frame().size, order.settled) << order.what;

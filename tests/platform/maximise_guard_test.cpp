@@ -1,4 +1,4 @@
-// A window's maximised and full-screen states, where the program draws the title bars.
+// A window's maximised and full-screen states, on a desktop that maximises any window.
 
 #include "platform/maximise_guard.h"
 
@@ -24,24 +24,25 @@ class GuardedApplication : public ::testing::Test {
   std::unique_ptr<QObject> guard_;
 };
 
-// The window shown maximised, as the title bar's button or the desktop's own
-// key has it, then the desktop's answers handled. (The offscreen platform
-// takes no size while the window is not in the normal state, so full screen
-// is left to the decisions' own test.)
-void Maximise(QWidget& window, Qt::WindowStates settled) {
-  window.windowHandle()->setWindowStates(Qt::WindowMaximized);
-  for (int round = 0; round < 20 && window.windowHandle()->windowStates() != settled; ++round)
+// The window's states set as the title bar's button or the desktop's own key
+// has them, then the desktop's answers handled. (The offscreen platform takes
+// no size while the window is not in the normal state, so full screen is left
+// to the decisions' own test.)
+void ShowIn(QWidget& window, Qt::WindowStates states) {
+  window.windowHandle()->setWindowStates(states);
+  for (int round = 0; round < 20 && window.windowHandle()->windowStates() != states; ++round)
     testing::ProcessEvents();
   testing::ProcessEvents();
 }
 
 constexpr QSize kNoLargest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-// A fixed-size dialog, and a window whose limits leave it room: each comes
-// back to the size it had, not to its largest. Its limits stay its own, but
-// the platform window holds none while shown, so the toolkit never clamps a
-// configure to them; hidden, the platform window has them again.
-TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndKeepsItsLimitsItself) {
+// A fixed-size dialog, and a window whose limits leave it room: maximised,
+// each takes the size given and stays so; restored, it comes back to the size
+// it had, not to its largest. Its limits stay its own, but the platform
+// window holds none while shown, so the toolkit never clamps a configure to
+// them; hidden, the platform window has them again.
+TEST_F(GuardedApplication, AWindowWithALargestSizeStaysMaximisedUntilRestoredAndKeepsItsLimitsItself) {
   struct Window {
     const char* what;
     QSize size, minimum, maximum;
@@ -58,9 +59,15 @@ TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndKeepsItsL
     for (int shown = 0; shown < 2; ++shown) {
       dialog.show();
       testing::ProcessEvents();
+      const QSize workArea = dialog.screen()->availableSize();
       for (int click = 0; click < 2; ++click) {
         const int when = shown * 10 + click;
-        Maximise(dialog, Qt::WindowNoState);
+        ShowIn(dialog, Qt::WindowMaximized);
+        testing::ProcessEvents(50);
+        EXPECT_EQ(dialog.windowHandle()->windowStates(), Qt::WindowMaximized) << shape.what << when;
+        EXPECT_GT(dialog.width(), shape.maximum.width()) << shape.what << when;
+        EXPECT_LE(dialog.width(), workArea.width()) << shape.what << when;
+        ShowIn(dialog, Qt::WindowNoState);
         EXPECT_EQ(dialog.size(), shape.size) << shape.what << when;
         EXPECT_EQ(dialog.minimumSize(), shape.minimum) << shape.what << when;
         EXPECT_EQ(dialog.maximumSize(), shape.maximum) << shape.what << when;
@@ -68,8 +75,10 @@ TEST_F(GuardedApplication, AWindowWithALargestSizeComesBackToItsSizeAndKeepsItsL
         EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest) << shape.what << when;
         EXPECT_TRUE(dialog.isVisible()) << shape.what << when;
       }
+      // Hidden while maximised: shown again, it asks for no state.
+      ShowIn(dialog, Qt::WindowMaximized);
       dialog.hide();
-      testing::ProcessEvents();
+      testing::ProcessEvents(50);
       EXPECT_EQ(dialog.windowHandle()->windowStates(), Qt::WindowNoState) << shape.what;
       EXPECT_EQ(dialog.size(), shape.size) << shape.what;
       EXPECT_EQ(dialog.windowHandle()->minimumSize(), shape.minimum) << shape.what;
@@ -90,42 +99,32 @@ TEST_F(GuardedApplication, LimitsSetAgainWhileShownComeOffAtOnce) {
   testing::ProcessEvents();
   EXPECT_EQ(dialog.windowHandle()->minimumSize(), QSize(0, 0));
   EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest);
-  Maximise(dialog, Qt::WindowNoState);
+  ShowIn(dialog, Qt::WindowMaximized);
+  ShowIn(dialog, Qt::WindowNoState);
   EXPECT_EQ(dialog.size(), QSize(380, 193));
   EXPECT_EQ(dialog.windowHandle()->maximumSize(), kNoLargest);
 }
 
 // The desktop may show a window maximised and full screen at once, and holds
-// it to exactly the size it gives; asked then to leave the maximised state, it
-// answers with a full-screen size no window can take. Here that configure is
-// applied just after the window heard it was maximised, before its question
-// went out: the question stays unasked. Shown maximised alone once full
-// screen is left, the window asks, and comes back to its own size.
-TEST_F(GuardedApplication, AWindowMaximisedAndFullScreenAsksNothingUntilFullScreenIsLeft) {
+// it to exactly the size it gives: the window takes it and asks for nothing,
+// maximised alone once full screen is left, until it is restored.
+TEST_F(GuardedApplication, AWindowMaximisedAndFullScreenTakesTheSizeGivenUntilRestored) {
   QDialog dialog;
   dialog.setFixedSize(350, 193);
   dialog.show();
   testing::ProcessEvents();
   QWindow* window = dialog.windowHandle();
-
-  class FullScreenAsItHearsOfTheMaximise : public QObject {
-   public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      auto* shown = static_cast<QWindow*>(watched);
-      if (event->type() == QEvent::WindowStateChange && shown->windowStates() == Qt::WindowMaximized)
-        shown->setWindowStates(Qt::WindowMaximized | Qt::WindowFullScreen);
-      return false;
-    }
-  } fullScreen;
-  window->installEventFilter(&fullScreen);
-  window->setWindowStates(Qt::WindowMaximized);
+  ShowIn(dialog, Qt::WindowMaximized | Qt::WindowFullScreen);
   testing::ProcessEvents(50);
-  window->removeEventFilter(&fullScreen);
   EXPECT_EQ(window->windowStates(), Qt::WindowMaximized | Qt::WindowFullScreen);
   EXPECT_EQ(dialog.size(), dialog.screen()->size());
 
-  Maximise(dialog, Qt::WindowNoState);
-  EXPECT_EQ(window->windowStates(), Qt::WindowNoState);
+  ShowIn(dialog, Qt::WindowMaximized);
+  testing::ProcessEvents(50);
+  EXPECT_EQ(window->windowStates(), Qt::WindowMaximized);
+  EXPECT_GT(dialog.width(), 350);
+
+  ShowIn(dialog, Qt::WindowNoState);
   EXPECT_EQ(dialog.size(), QSize(350, 193));
 }
 
@@ -135,7 +134,7 @@ TEST_F(GuardedApplication, AWindowThatCanGrowStaysMaximisedAndKeepsItsLimits) {
   window.resize(300, 200);
   window.show();
   testing::ProcessEvents();
-  Maximise(window, Qt::WindowMaximized);
+  ShowIn(window, Qt::WindowMaximized);
   EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
   EXPECT_GT(window.width(), 300);
   EXPECT_EQ(window.windowHandle()->minimumSize(), QSize(200, 150));

@@ -107,10 +107,14 @@ class MaximiseGuard : public QObject {
           const WindowFrame& frame = decisions.Own();
           window->setMinimumSize(ToQSize(frame.minimum));
           window->setMaximumSize(frame.maximum ? ToQSize(*frame.maximum) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-          window->resize(ToQSize(frame.size));
-          // A hidden window's widget hears nothing of a size its window
-          // takes, and would show again at the size it was hidden at.
-          if (QWidget* widget = QWidget::find(window->winId())) widget->resize(ToQSize(frame.size));
+          // Through its widget where it has one: a hidden window's widget
+          // hears nothing of a size its window takes, and would show again at
+          // the size it was hidden at.
+          if (QWidget* widget = QWidget::find(window->winId())) {
+            widget->resize(ToQSize(frame.size));
+          } else {
+            window->resize(ToQSize(frame.size));
+          }
           break;
         }
       }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/placement.h"
+#include "platform/window_owner.h"
 #include "state/game_state.h"
 #include "state/log.h"
 #include "ui/forms.h"
@@ -88,14 +89,12 @@ void Form::CloseBoxPressed() { Unload(); }
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (shown_ || traits_.kind == FormKind::Child) return;
+  if (traits_.kind == FormKind::Child) return;
+  // A modal window belongs to the window it opens over. The window exists
+  // but is not yet on screen here, so the desktop learns it in time.
+  if (isModal()) BelongTo(this, WindowUnder(this));
+  if (shown_) return;
   shown_ = true;
-  // No window of ours has a minimise or maximise button. Some window managers
-  // (openbox) draw them whatever the hints say, and minimising a modal box
-  // there takes the whole program with it; they leave them off a window of
-  // the toolbar type, which is named first, the dialog type after it. The
-  // window exists but is not yet on screen here, so the type is in time.
-  setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
   // It was placed before the desktop had framed it.
   if (traits_.centre) {
     CentreAgainOnceFramed(this);

@@ -9,6 +9,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/form.h"
 #include "platform/qt_strings.h"
+#include "platform/window_owner.h"
 #include "shell/windows/help_viewer.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/message_boxes.h"
@@ -60,7 +61,9 @@ int QtUi::AskYesNo(const std::string& text) {
 }
 
 void QtUi::ShowSystemWarning(const std::string& text) {
-  QMessageBox::warning(MDIForm1::Instance(), AppTitle(), Q(text));
+  QMessageBox box(QMessageBox::Warning, AppTitle(), Q(text), QMessageBox::Ok, MDIForm1::Instance());
+  platform::BelongTo(&box, platform::WindowUnder(&box));
+  box.exec();
 }
 
 void QtUi::ShowTalk(const std::string& caption) {

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/form.h"
@@ -27,8 +30,9 @@ using testing::ModalScript;
 using testing::ProcessEvents;
 
 // A window outside the main window asks for its caption and, where it keeps
-// one, a close box: never a minimise or maximise button, which would let the
-// player hide a modal box, and the program with it.
+// one, a close box: never a minimise or maximise button. Desktops that offer
+// minimise on every dialog anyway hide a box with the windows under it, and
+// bring them back with the main window.
 TEST(WindowFrames, NoWindowAsksForAMinimiseOrMaximiseButton) {
   testing::FreshState state;
   testing::QtUiScope qt;
@@ -42,15 +46,60 @@ TEST(WindowFrames, NoWindowAsksForAMinimiseOrMaximiseButton) {
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), !window.Traits().removeCloseItem) << "Form" << number;
   });
 
-  // Desktops that draw the buttons whatever the hints say leave them off a
-  // toolbar-type window: a box on screen is one.
+  // A box on screen is typed as the dialog it is: a desktop that took it for
+  // a toolbar would refuse its close and draw it no frame.
   ModalScript script;
   script.When(form::kYesNo, [](Form& form) {
-    EXPECT_TRUE(form.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+    EXPECT_FALSE(form.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+    EXPECT_EQ(form.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     static_cast<Form40&>(form).Command1[1]->click();
   });
   EXPECT_EQ(ui::AskYesNo("ゲームを終了しますか。"), yes_no::kNo);
+}
+
+// The desktop minimises and restores a box together with the windows under
+// it only if it knows which they are: each modal window belongs to the one it
+// opened over, the main window at the bottom. The program's own parent stays
+// the main window, so a box outlives whatever it stood over.
+TEST(WindowFrames, AModalWindowBelongsToTheWindowItOpensOver) {
+  testing::FreshState state;
+  testing::QtUiScope qt;
+  MDIForm1 main;
+  main.show();
+  auto belongsTo = [](QWidget& window, QWidget& owner) {
+    EXPECT_EQ(window.parentWidget(), MDIForm1::Instance());
+    return window.windowHandle() && window.windowHandle()->transientParent() == owner.windowHandle();
+  };
+
+  ModalScript script;
+  QPointer<Form> about;
+  script
+      .When(form::kMessage,
+            [&](Form& form) {
+              EXPECT_TRUE(belongsTo(form, main)) << "a box over the main window";
+              static_cast<Form42&>(form).Command1[0]->click();
+            })
+      .When(form::kAbout,
+            [&](Form& form) {
+              EXPECT_TRUE(belongsTo(form, main)) << "the about box";
+              about = &form;
+              ui::ShowMessage("お金が足りません。");
+            })
+      .When(form::kMessage,
+            [&](Form& form) {
+              EXPECT_TRUE(belongsTo(form, *about)) << "a box over the about box";
+              static_cast<Form42&>(form).Command1[0]->click();
+              ui::ShowSystemWarning("ゲームを保存できませんでした。");
+            })
+      .When<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_TRUE(belongsTo(box, *about)) << "the system's warning over the about box";
+        box.accept();
+        platform::Forms().Unload(form::kAbout);
+      });
+  ui::ShowMessage("お金が足りません。");
+  main.MHelpVersion_Click();
+  EXPECT_TRUE(script.Done());
 }
 
 // How far a window's frame centre lies from the main window's frame centre,

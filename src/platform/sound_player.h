@@ -1,16 +1,21 @@
 #pragma once
 // The two sound effects, played without waiting.
 
-#include <array>
+#include <functional>
 #include <memory>
-
-class QSoundEffect;
 
 namespace koratsu::platform {
 
+class AudioBackend;
+
 class SoundPlayer {
  public:
+  // Plays on the computer's audio.
   SoundPlayer();
+  // Plays through what `makeBackend` makes, on the sound thread.
+  explicit SoundPlayer(std::function<std::unique_ptr<AudioBackend>()> makeBackend);
+  // Ends the sound thread and its streams; the player must end before the
+  // application object does.
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -24,9 +29,8 @@ class SoundPlayer {
   static bool AudioAvailable();
 
  private:
-  // One effect per file, loaded at its first play. The player must end
-  // before the application object does.
-  std::array<std::unique_ptr<QSoundEffect>, 2> effects_;
+  class Thread;
+  std::unique_ptr<Thread> thread_;
 };
 
 }  // namespace koratsu::platform

@@ -1,0 +1,74 @@
+#include "platform/wav_clip.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace koratsu {
+namespace {
+
+QByteArray Le32(quint32 v) {
+  QByteArray b(4, 0);
+  qToLittleEndian(v, b.data());
+  return b;
+}
+QByteArray Le16(quint16 v) {
+  QByteArray b(2, 0);
+  qToLittleEndian(v, b.data());
+  return b;
+}
+QByteArray Chunk(const char* id, const QByteArray& body) { return QByteArray(id, 4) + Le32(body.size()) + body; }
+QByteArray Fmt(quint16 coding, quint16 channels, quint32 rate, quint16 bits) {
+  const quint16 frame = channels * bits / 8;
+  return Chunk("fmt ", Le16(coding) + Le16(channels) + Le32(rate) + Le32(rate * frame) + Le16(frame) + Le16(bits));
+}
+QByteArray Riff(const QByteArray& chunks) { return "RIFF" + Le32(4 + chunks.size()) + "WAVE" + chunks; }
+
+TEST(WavClipTest, TheGeneratedSoundsReadAsTheirSamples) {
+  for (const char* name : {"/Sound/Gold.wav", "/Sound/Up.wav"}) {
+    QFile file(QStringLiteral(KORATSU_BUILD_DIR) + QLatin1String(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray bytes = file.readAll();
+    const auto clip = platform::ReadWav(bytes);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->format.sampleRate(), 22050);
+    EXPECT_EQ(clip->format.channelCount(), 1);
+    EXPECT_EQ(clip->format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->samples, bytes.mid(44)) << name;
+  }
+}
+
+TEST(WavClipTest, ReadsWhatItCanPlayAndRefusesTheRest) {
+  const QByteArray samples("\x01\x02\x03\x04\x05\x06", 6);
+  struct Case {
+    const char* what;
+    QByteArray file;
+    QByteArray expected;  // empty: refused
+  };
+  const Case cases[] = {
+      {"16-bit mono", Riff(Fmt(1, 1, 22050, 16) + Chunk("data", samples)), samples},
+      {"8-bit stereo", Riff(Fmt(1, 2, 11025, 8) + Chunk("data", samples)), samples},
+      {"an odd chunk before the samples, padded", Riff(Fmt(1, 1, 22050, 16) + Chunk("LIST", "abc") + QByteArray(1, 0) + Chunk("data", samples)), samples},
+      {"samples cut short keep their whole frames", Riff(Fmt(1, 2, 22050, 16) + Le32(0).replace(0, 4, "data") + Le32(100) + samples.left(5)), samples.left(4)},
+      {"not a WAV", QByteArray("RIFX") + Le32(4) + "WAVE", {}},
+      {"compressed", Riff(Fmt(2, 1, 22050, 4) + Chunk("data", samples)), {}},
+      {"24-bit", Riff(Fmt(1, 1, 22050, 24) + Chunk("data", samples)), {}},
+      {"six channels", Riff(Fmt(1, 6, 22050, 16) + Chunk("data", samples)), {}},
+      {"samples before their format", Riff(Chunk("data", samples) + Fmt(1, 1, 22050, 16)), {}},
+      {"no samples", Riff(Fmt(1, 1, 22050, 16)), {}},
+      {"a format cut short", Riff(Fmt(1, 1, 22050, 16).left(14)), {}},
+      {"empty", QByteArray(), {}},
+  };
+  for (const Case& c : cases) {
+    const auto clip = platform::ReadWav(c.file);
+    if (c.expected.isEmpty()) {
+      EXPECT_FALSE(clip) << c.what;
+    } else {
+      ASSERT_TRUE(clip) << c.what;
+      EXPECT_EQ(clip->samples, c.expected) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace koratsu

@@ -92,7 +92,7 @@ void Form::showEvent(QShowEvent* event) {
   if (traits_.kind == FormKind::Child) return;
   // A modal window belongs to the window it opens over. The window exists
   // but is not yet on screen here, so the desktop learns it in time.
-  if (isModal()) BelongTo(this, WindowUnder(this));
+  if (isModal()) BelongToWindowUnder(this);
   if (shown_) return;
   shown_ = true;
   // It was placed before the desktop had framed it.

@@ -1,7 +1,5 @@
 #include "platform/sound_player.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QThread>
 #include <atomic>
 
@@ -83,8 +81,6 @@ SoundPlayer::SoundPlayer(std::function<std::unique_ptr<AudioBackend>()> makeBack
     : thread_(std::make_unique<Thread>(std::move(makeBackend))) {}
 
 SoundPlayer::~SoundPlayer() = default;
-
-bool SoundPlayer::AudioAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 void SoundPlayer::Play(int kind) {
   if (kind < 0 || kind > 1) return;

@@ -25,9 +25,6 @@ class SoundPlayer {
   // (Koukaon 2) or a computer without an audio device plays nothing.
   void Play(int kind);
 
-  // False when no audio device is there to play on.
-  static bool AudioAvailable();
-
  private:
   class Thread;
   std::unique_ptr<Thread> thread_;

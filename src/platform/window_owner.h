@@ -9,14 +9,11 @@ class QWidget;
 
 namespace koratsu::platform {
 
-// The window a modal dialog opened now stands over: the top modal window
-// other than `opening`, else the main window (nullptr while there is none).
-QWidget* WindowUnder(const QWidget* opening);
-
-// Tells the desktop that top-level `dialog` belongs to `owner`'s window,
-// whatever its parent in the program. Only the desktop's link changes: the
-// parent that owns the dialog's lifetime stays as it was, so closing the
-// owner first never takes the dialog with it. Takes effect at the next show.
-void BelongTo(QWidget* dialog, QWidget* owner);
+// Tells the desktop that top-level `dialog`, a modal window about to show,
+// belongs to the window it opens over: the top modal window, else the main
+// window. Only the desktop's link changes: the parent that owns the dialog's
+// lifetime stays as it was, so closing the window under it first never takes
+// the dialog with it. Takes effect at the next show.
+void BelongToWindowUnder(QWidget* dialog);
 
 }  // namespace koratsu::platform

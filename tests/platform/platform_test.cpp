@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -153,7 +155,7 @@ std::vector<QString> qtWarnings;
 TEST(SoundPlayerTest, PlaysWithoutWaitingOrFailingWhereThereIsNoSound) {
   testing::FreshState state;
   testing::LogCapture log;
-  platform::SoundPlayer::AudioAvailable();  // the audio system's own start-up is not the player's
+  QMediaDevices::audioOutputs();  // the audio system's own start-up is not the player's
   qtWarnings.clear();
   QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings.push_back(text);

@@ -62,7 +62,7 @@ int QtUi::AskYesNo(const std::string& text) {
 
 void QtUi::ShowSystemWarning(const std::string& text) {
   QMessageBox box(QMessageBox::Warning, AppTitle(), Q(text), QMessageBox::Ok, MDIForm1::Instance());
-  platform::BelongTo(&box, platform::WindowUnder(&box));
+  platform::BelongToWindowUnder(&box);
   box.exec();
 }
 

@@ -89,7 +89,10 @@ void Form::CloseBoxPressed() { Unload(); }
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (traits_.kind == FormKind::Child) return;
+  // A show the desktop caused (a restore from minimised) is not the
+  // program's: by then a box may stand over this window, which must not
+  // become its owner.
+  if (traits_.kind == FormKind::Child || event->spontaneous()) return;
   // A modal window belongs to the window it opens over. The window exists
   // but is not yet on screen here, so the desktop learns it in time.
   if (isModal()) BelongToWindowUnder(this);

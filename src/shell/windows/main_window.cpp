@@ -131,7 +131,9 @@ void MDIForm1::PlaceOnScreen() {
 
 void MDIForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (placedWithFrame_) return;
+  // Only the program's own show places the window: a restore from
+  // minimised leaves it where the player put it.
+  if (placedWithFrame_ || event->spontaneous()) return;
   // The designed size is the outer one. Most desktops tell the frame's size
   // only once the window is on screen; where it is known already, the
   // window takes its place at once, before anything opens over it.

@@ -102,6 +102,52 @@ TEST(WindowFrames, AModalWindowBelongsToTheWindowItOpensOver) {
   EXPECT_TRUE(script.Done());
 }
 
+// A desktop that restores a minimised window shows it again on its own. By
+// then a box stands over it: that show must not make the window the box's,
+// or the window would no longer be blocked by its box and would take the
+// desktop's close request.
+TEST(WindowFrames, AWindowRestoredUnderItsBoxKeepsItsOwnerAndStaysBlocked) {
+  testing::FreshState state;
+  testing::QtUiScope qt;
+  MDIForm1 main;
+  main.show();
+  QPointer<Form> about;
+  // Counts the times the window under the box is let go by it.
+  struct UnblockCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::WindowUnblocked) ++count;
+      return false;
+    }
+  } unblocked;
+
+  ModalScript script;
+  script
+      .When(form::kAbout,
+            [&](Form& form) {
+              about = &form;
+              ui::ShowMessage("お金が足りません。");
+            })
+      .When(form::kMessage, [&](Form& box) {
+        about->windowHandle()->installEventFilter(&unblocked);
+        // Minimised with its box and restored, as the desktop does it: the
+        // toolkit sends the restored window a show of its own.
+        for (QWidget* window : {static_cast<QWidget*>(&box), static_cast<QWidget*>(about.data())})
+          window->setWindowState(Qt::WindowMinimized);
+        ProcessEvents(50);
+        for (QWidget* window : {static_cast<QWidget*>(about.data()), static_cast<QWidget*>(&box)})
+          window->setWindowState(Qt::WindowNoState);
+        ProcessEvents(50);
+        EXPECT_EQ(about->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_EQ(box.windowHandle()->transientParent(), about->windowHandle());
+        EXPECT_EQ(unblocked.count, 0) << "the window under the box was let go by it";
+        static_cast<Form42&>(box).Command1[0]->click();
+        platform::Forms().Unload(form::kAbout);
+      });
+  main.MHelpVersion_Click();
+  EXPECT_TRUE(script.Done());
+}
+
 // How far a window's frame centre lies from the main window's frame centre,
 // in pixels, once the desktop has drawn its frame; and the window's picture
 // over the main window when it is the one asked for.

@@ -1,106 +1,185 @@
 #include "platform/sound_channel.h"
 
-#include "platform/stream_choice.h"
+#include <pulse/error.h>
+
+#include <algorithm>
 
 namespace koratsu::platform {
 
 namespace {
 
-// What a stream's buffer holds once its source has run dry plays out within
-// the buffer's length; this much more covers the server's own delay.
-constexpr int kReleaseMarginMs = 100;
+pa_sample_spec SpecOf(const WavClip& clip) {
+  pa_sample_spec spec{};
+  spec.format = clip.sample == WavClip::Sample::kUInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+  spec.rate = static_cast<uint32_t>(clip.rate);
+  spec.channels = static_cast<uint8_t>(clip.channels);
+  return spec;
+}
+
+bool SameSpec(const WavClip& a, const WavClip& b) {
+  return a.sample == b.sample && a.rate == b.rate && a.channels == b.channels;
+}
 
 }  // namespace
 
-SoundChannel::SoundChannel(std::unique_ptr<AudioBackend> backend, std::vector<std::optional<WavClip>> clips,
-                           std::function<void(const std::string&)> report)
-    : backend_(std::move(backend)), clips_(std::move(clips)), report_(std::move(report)) {
-  release_.setSingleShot(true);
-  QObject::connect(&release_, &QTimer::timeout, &release_, [this] {
-    // An open stream keeps the output awake: the server never suspends it.
-    if (Lane& lane = lanes_[sounding_]; lane.stream) lane.stream->Stop();
-  });
-}
+SoundChannel::SoundChannel(PulseCalls& pulse, pa_mainloop_api* loop, std::vector<std::optional<WavClip>> clips,
+                           std::function<void(const std::string&)> report, Clock clock)
+    : pulse_(pulse), loop_(loop), clips_(std::move(clips)), report_(std::move(report)), clock_(std::move(clock)) {}
 
-SoundChannel::~SoundChannel() {
-  // The streams go before the sources they read.
-  for (Lane& lane : lanes_) lane.stream.reset();
-}
+SoundChannel::~SoundChannel() { DropAll(); }
 
 void SoundChannel::Play(int kind) {
   if (kind < 0 || static_cast<size_t>(kind) >= clips_.size() || !clips_[kind]) return;
+  wanted_ = kind;
+  wantedAt_ = clock_();
+  Advance();
+}
+
+void SoundChannel::Advance() {
+  if (context_) {
+    const pa_context_state_t state = pulse_.ContextState(context_);
+    if (!PA_CONTEXT_IS_GOOD(state)) {
+      // The server went away, or never answered: whatever was asked of it is
+      // dropped, and the next effect connects anew.
+      const int error = pulse_.ContextErrno(context_);
+      DropAll();
+      wanted_.reset();
+      Report(error);
+      return;
+    }
+    if (state != PA_CONTEXT_READY) return;
+  }
+
+  if (opening_) {
+    const pa_stream_state_t state = pulse_.StreamState(opening_->handle);
+    if (state == PA_STREAM_READY) {
+      reported_ = false;
+      if (Stale(opening_->asked)) {
+        Drop(opening_);
+      } else {
+        // The cut: the effect before stops only now that this one can sound.
+        Drop(sounding_);
+        sounding_ = opening_;
+        opening_.reset();
+      }
+    } else if (!PA_STREAM_IS_GOOD(state)) {
+      const int error = pulse_.ContextErrno(context_);
+      Drop(opening_);
+      Report(error);
+    }
+  }
+
+  if (sounding_) {
+    const pa_stream_state_t state = pulse_.StreamState(sounding_->handle);
+    if (state != PA_STREAM_READY) {
+      // Killed by the server: its output went and there was none to move to.
+      const int error = pulse_.ContextErrno(context_);
+      Drop(sounding_);
+      Report(error);
+    } else if (!Feed(*sounding_)) {
+      Drop(sounding_);
+    }
+  }
+
+  if (!wanted_) return;
+  if (Stale(wantedAt_)) {
+    wanted_.reset();
+  } else if (!context_) {
+    Connect();
+  } else {
+    OpenStream();
+  }
+}
+
+void SoundChannel::Connect() {
+  context_ = pulse_.ContextNew(loop_, "Koratsu");
+  if (!context_) {
+    wanted_.reset();
+    Report(PA_ERR_INTERNAL);
+    return;
+  }
+  // The desktop's own server, never one this program would start.
+  if (pulse_.ContextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN) < 0) {
+    const int error = pulse_.ContextErrno(context_);
+    DropAll();
+    wanted_.reset();
+    Report(error);
+  }
+}
+
+void SoundChannel::OpenStream() {
+  const int kind = *wanted_;
+  wanted_.reset();
   const WavClip& clip = *clips_[kind];
-  const QByteArray output = backend_->DefaultOutput();
-  const int next = 1 - sounding_;
-  Lane& lane = lanes_[next];
-  StreamFacts facts;
-  facts.outputListed = !output.isEmpty();
-  facts.haveStream = lane.stream != nullptr;
-  facts.streamFailed = lane.failed;
-  facts.outputChanged = lane.stream && lane.stream->Output() != output;
-  facts.formatChanged = lane.stream && lane.format != clip.format;
-  const StreamChoice choice = ChooseStream(facts);
-  if (choice == StreamChoice::kNone) {
-    release_.stop();
-    for (Lane& each : lanes_) Let(each);
+  if (opening_) {
+    // A stream still opening takes the latest effect in place of its own.
+    if (SameSpec(*clips_[opening_->kind], clip)) {
+      opening_->kind = kind;
+      opening_->asked = wantedAt_;
+      return;
+    }
+    Drop(opening_);
+  }
+  const pa_sample_spec spec = SpecOf(clip);
+  pa_stream* stream = pulse_.StreamNew(context_, "効果音", spec);
+  if (!stream) {
+    Report(pulse_.ContextErrno(context_));
     return;
   }
-  if (choice == StreamChoice::kNew) {
-    Let(lane);
-    lane.stream = backend_->OpenStream(clip.format, [this, next] { StateChanged(next); });
-    if (!lane.stream) return;
-    lane.format = clip.format;
-    lane.firstBufferSize = lane.stream->BufferSize();
-  }
-  lane.source.close();
-  lane.source.setData(clip.samples);
-  lane.source.open(QIODevice::ReadOnly);
-  // Qt 6.4's PulseAudio sink asks, at each start, for the buffer the server
-  // granted at the one before; the server takes that as the whole latency
-  // and grants less again, a quarter less a play, until the sink's feed can
-  // no longer keep up. Asking for the first buffer every time keeps every
-  // play as whole as the first.
-  lane.stream->SetBufferSize(lane.firstBufferSize);
-  release_.stop();
-  lane.stream->Start(&lane.source);
-  // The cut: only now, with the new stream open, does the old one stop.
-  if (Lane& old = lanes_[sounding_]; old.stream && !old.failed) old.stream->Stop();
-  sounding_ = next;
-  StateChanged(next);  // a start that failed at once
-  if (!lane.failed) reported_ = false;
-}
-
-void SoundChannel::Let(Lane& lane) {
-  lane.stream.reset();
-  lane.failed = false;
-}
-
-void SoundChannel::StateChanged(int index) {
-  Lane& lane = lanes_[index];
-  if (!lane.stream) return;
-  const QAudio::Error error = lane.stream->Error();
-  if (error != QAudio::NoError && error != QAudio::UnderrunError) {
-    Failed(lane);
-    return;
-  }
-  if (index == sounding_ && lane.stream->State() == QAudio::IdleState && lane.source.atEnd()) {
-    const qint64 buffered = lane.format.durationForBytes(static_cast<qint32>(lane.stream->BufferSize())) / 1000;
-    release_.start(static_cast<int>(buffered) + kReleaseMarginMs);
+  opening_ = Stream{stream, kind, wantedAt_};
+  // No output is named: the server plays it on its default output, and moves
+  // it when the desktop's default changes.
+  if (pulse_.StreamConnectPlayback(stream, nullptr, PA_STREAM_NOFLAGS) < 0) {
+    const int error = pulse_.ContextErrno(context_);
+    Drop(opening_);
+    Report(error);
   }
 }
 
-void SoundChannel::Failed(Lane& lane) {
-  if (lane.failed) return;
-  const int error = static_cast<int>(lane.stream->Error());
-  // Both streams reach the same server: the one at rest is not trusted either.
-  for (Lane& each : lanes_) {
-    if (!each.stream) continue;
-    each.failed = true;
-    each.stream->Stop();
+bool SoundChannel::Feed(Stream& stream) {
+  const WavClip& clip = *clips_[stream.kind];
+  const size_t total = static_cast<size_t>(clip.samples.size());
+  if (stream.written < total) {
+    const size_t frame = static_cast<size_t>(clip.BytesPerFrame());
+    size_t bytes = std::min(pulse_.StreamWritableSize(stream.handle), total - stream.written);
+    bytes -= bytes % frame;
+    if (bytes > 0) {
+      if (pulse_.StreamWrite(stream.handle, clip.samples.constData() + stream.written, bytes) < 0) return false;
+      stream.written += bytes;
+    }
   }
+  // Drained, the stream has played its last byte and can go; one that cannot
+  // be drained stays until the next effect cuts it.
+  if (stream.written == total && !stream.drain) stream.drain = pulse_.StreamDrain(stream.handle);
+  return !stream.drain || pulse_.OperationState(stream.drain) == PA_OPERATION_RUNNING;
+}
+
+bool SoundChannel::Stale(std::chrono::steady_clock::time_point asked) const { return clock_() - asked > kLongestWait; }
+
+void SoundChannel::Drop(std::optional<Stream>& stream) {
+  if (!stream) return;
+  if (stream->drain) {
+    if (pulse_.OperationState(stream->drain) == PA_OPERATION_RUNNING) pulse_.OperationCancel(stream->drain);
+    pulse_.OperationUnref(stream->drain);
+  }
+  if (PA_STREAM_IS_GOOD(pulse_.StreamState(stream->handle))) pulse_.StreamDisconnect(stream->handle);
+  pulse_.StreamUnref(stream->handle);
+  stream.reset();
+}
+
+void SoundChannel::DropAll() {
+  Drop(opening_);
+  Drop(sounding_);
+  if (!context_) return;
+  pulse_.ContextDisconnect(context_);
+  pulse_.ContextUnref(context_);
+  context_ = nullptr;
+}
+
+void SoundChannel::Report(int error) {
   if (reported_) return;
   reported_ = true;
-  report_("sound output failed (error " + std::to_string(error) + "): effects are silent until it works again");
+  report_(std::string("sound output failed: ") + pa_strerror(error) + ": effects are silent until it works again");
 }
 
 }  // namespace koratsu::platform

@@ -1,58 +1,71 @@
 #pragma once
-// The game's one sound channel: each effect plays whole from its start, a new
-// one cuts the one playing, and a stream that failed is opened anew for the
-// next effect. Lives on one thread, the sound thread, with its streams.
+// The game's one sound channel: each effect plays whole from its start on the
+// audio server's default output, and a new one cuts the one playing. It lives
+// on the thread that turns its main loop, and waits for nothing: every call
+// returns at once, and what the server answers is taken up by Advance.
 
-#include <QBuffer>
-#include <QTimer>
-#include <array>
+#include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/audio_backend.h"
+#include "platform/pulse_calls.h"
 #include "platform/wav_clip.h"
 
 namespace koratsu::platform {
 
 class SoundChannel {
  public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // An effect still waiting for the server this long after it was asked for
+  // is dropped: heard later, it would belong to nothing on screen.
+  static constexpr std::chrono::milliseconds kLongestWait{2000};
+
   // `clips` are the effects by kind (a missing one plays nothing); `report`
-  // hears a line when the output stops working, once until it works again.
-  SoundChannel(std::unique_ptr<AudioBackend> backend, std::vector<std::optional<WavClip>> clips,
-               std::function<void(const std::string&)> report);
+  // hears a line when the sound stops working, once until it works again.
+  SoundChannel(PulseCalls& pulse, pa_mainloop_api* loop, std::vector<std::optional<WavClip>> clips,
+               std::function<void(const std::string&)> report, Clock clock = std::chrono::steady_clock::now);
+  // Lets every stream and the connection go, without waiting for the server.
   ~SoundChannel();
   SoundChannel(const SoundChannel&) = delete;
   SoundChannel& operator=(const SoundChannel&) = delete;
 
+  // Asks for effect `kind`; it starts once the server has a stream ready.
   void Play(int kind);
+  // Takes up whatever the server answered; called after each turn of the loop.
+  void Advance();
 
  private:
-  // Two streams take turns: the next effect opens on the one at rest while
-  // the other still sounds, which stops only once the new one has started.
-  struct Lane {
-    std::unique_ptr<AudioStream> stream;
-    QAudioFormat format;
-    // The buffer asked for on every start: the one the stream had before its first.
-    qsizetype firstBufferSize = 0;
-    bool failed = false;
-    QBuffer source;
+  struct Stream {
+    pa_stream* handle = nullptr;
+    int kind = 0;
+    std::chrono::steady_clock::time_point asked;
+    size_t written = 0;
+    pa_operation* drain = nullptr;
   };
 
-  void Let(Lane& lane);
-  void StateChanged(int lane);
-  void Failed(Lane& lane);
+  void Connect();
+  void OpenStream();
+  // Writes what the server takes of the sounding effect; false once it has played out.
+  bool Feed(Stream& stream);
+  bool Stale(std::chrono::steady_clock::time_point asked) const;
+  void Drop(std::optional<Stream>& stream);
+  void DropAll();
+  void Report(int error);
 
-  std::unique_ptr<AudioBackend> backend_;
+  PulseCalls& pulse_;
+  pa_mainloop_api* loop_;
   std::vector<std::optional<WavClip>> clips_;
   std::function<void(const std::string&)> report_;
-  std::array<Lane, 2> lanes_;
-  int sounding_ = 0;  // the lane of the latest effect
+  Clock clock_;
+  pa_context* context_ = nullptr;
+  std::optional<Stream> opening_;   // the latest effect's stream, not yet ready
+  std::optional<Stream> sounding_;  // the effect being heard
+  std::optional<int> wanted_;       // an effect asked for that has no stream yet
+  std::chrono::steady_clock::time_point wantedAt_;
   bool reported_ = false;
-  // Lets the sounding stream go once its last bytes have been heard.
-  QTimer release_;
 };
 
 }  // namespace koratsu::platform

@@ -1,10 +1,15 @@
 #include "platform/sound_player.h"
 
-#include <QThread>
-#include <atomic>
+#include <pulse/mainloop.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
-#include "platform/audio_backend.h"
+#include <QObject>
+#include <atomic>
+#include <thread>
+
 #include "platform/pictures.h"
+#include "platform/pulse_calls.h"
 #include "platform/qt_strings.h"
 #include "platform/sound_channel.h"
 #include "state/game_state.h"
@@ -12,53 +17,82 @@
 
 namespace koratsu::platform {
 
-// Opening a stream holds its thread for tens of milliseconds on some audio
-// servers, and Qt's PulseAudio sink can wait there for good when a stream
-// fails as it opens: the streams live on a thread of their own, never on the
-// game's.
+// The streams live on a thread of their own, which turns the audio server's
+// main loop: the game thread only posts the effect it wants and wakes it.
+// Nothing on the sound thread waits on the server but the loop's poll, which
+// a wake-up ends, so the player ends at once whatever the server does.
 class SoundPlayer::Thread {
  public:
-  explicit Thread(std::function<std::unique_ptr<AudioBackend>()> makeBackend)
-      : makeBackend_(std::move(makeBackend)),
-        files_{ProgramFile(QStringLiteral("Sound/Gold.wav")), ProgramFile(QStringLiteral("Sound/Up.wav"))} {
-    thread_.setObjectName(QStringLiteral("sound"));
-    onThread_.moveToThread(&thread_);
-    thread_.start();
+  explicit Thread(PulseCalls& pulse)
+      : pulse_(pulse),
+        files_{ProgramFile(QStringLiteral("Sound/Gold.wav")), ProgramFile(QStringLiteral("Sound/Up.wav"))},
+        loop_(pa_mainloop_new()),
+        wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (!loop_ || wake_ < 0) {
+      LogLine("sound cannot be played: no main loop for the audio server");
+      return;
+    }
+    // The loop's own wake-up does nothing unless the loop is polling already,
+    // and a play or the quit can come just before it polls; a descriptor of
+    // ours stays readable until the loop has read it.
+    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    api->io_new(api, wake_, PA_IO_EVENT_INPUT, &Woken, nullptr);
+    thread_ = std::thread([this] { Run(); });
   }
 
   ~Thread() {
-    // The streams end on the thread they were made on.
-    QMetaObject::invokeMethod(&onThread_, [this] {
-      channel_.reset();
-      QThread::currentThread()->quit();
-    });
-    thread_.wait();
+    if (thread_.joinable()) {
+      ending_ = true;
+      Wake();
+      thread_.join();
+    }
+    if (loop_) pa_mainloop_free(loop_);
+    if (wake_ >= 0) close(wake_);
   }
 
   void Post(int kind) {
-    // One posted play at a time takes the latest kind: a play that a newer
-    // one would cut at once is never opened, and plays never pile up behind
-    // a stream slow to open.
-    if (pending_.exchange(kind) != kNothing) return;
-    QMetaObject::invokeMethod(&onThread_, [this] { PlayPending(); });
+    if (!thread_.joinable()) return;
+    // One posted play at a time: the latest kind. Plays never pile up behind
+    // a server slow to answer.
+    pending_ = kind;
+    Wake();
   }
 
  private:
   static constexpr int kNothing = -1;
 
-  void PlayPending() {
-    const int kind = pending_.exchange(kNothing);
-    if (kind == kNothing) return;
-    if (!channel_) {
-      std::vector<std::optional<WavClip>> clips;
-      for (const QString& file : files_) {
-        clips.push_back(LoadWav(file));
-        if (!clips.back()) Report("sound cannot be read: " + ToStd(file));
+  static void Woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*) {
+    eventfd_t count;
+    eventfd_read(fd, &count);
+  }
+
+  void Wake() { eventfd_write(wake_, 1); }
+
+  void Run() {
+    std::unique_ptr<SoundChannel> channel;
+    // The flags are read after each turn, whose wake-up was read before them.
+    while (!ending_) {
+      if (const int kind = pending_.exchange(kNothing); kind != kNothing) {
+        if (!channel) channel = MakeChannel();
+        channel->Play(kind);
+      } else if (channel) {
+        channel->Advance();
       }
-      channel_ = std::make_unique<SoundChannel>(makeBackend_(), std::move(clips),
-                                                [this](const std::string& line) { Report(line); });
+      if (ending_ || pa_mainloop_iterate(loop_, 1, nullptr) < 0) break;
     }
-    channel_->Play(kind);
+    // The streams and the connection end on the thread they were made on.
+    channel.reset();
+  }
+
+  std::unique_ptr<SoundChannel> MakeChannel() {
+    std::vector<std::optional<WavClip>> clips;
+    for (const QString& file : files_) {
+      std::string why;
+      clips.push_back(LoadWav(file, &why));
+      if (!clips.back()) Report("sound cannot be played: " + ToStd(file) + ": " + why);
+    }
+    return std::make_unique<SoundChannel>(pulse_, pa_mainloop_get_api(loop_), std::move(clips),
+                                          [this](const std::string& line) { Report(line); });
   }
 
   // The log is the game thread's.
@@ -66,19 +100,19 @@ class SoundPlayer::Thread {
     QMetaObject::invokeMethod(&onGame_, [line] { LogLine(line); });
   }
 
-  std::function<std::unique_ptr<AudioBackend>()> makeBackend_;
+  PulseCalls& pulse_;
   const QString files_[2];
-  std::atomic<int> pending_{kNothing};
   QObject onGame_;
-  QThread thread_;
-  QObject onThread_;
-  std::unique_ptr<SoundChannel> channel_;  // on the sound thread only
+  std::atomic<int> pending_{kNothing};
+  std::atomic<bool> ending_{false};
+  pa_mainloop* loop_;
+  int wake_;
+  std::thread thread_;
 };
 
-SoundPlayer::SoundPlayer() : SoundPlayer(MakeQtAudioBackend) {}
+SoundPlayer::SoundPlayer() : SoundPlayer(SystemPulse()) {}
 
-SoundPlayer::SoundPlayer(std::function<std::unique_ptr<AudioBackend>()> makeBackend)
-    : thread_(std::make_unique<Thread>(std::move(makeBackend))) {}
+SoundPlayer::SoundPlayer(PulseCalls& pulse) : thread_(std::make_unique<Thread>(pulse)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 

@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
   // Without a display Qt would abort; window tests always run offscreen.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Nor do they reach the desk's audio server: the game's sounds meet the
+  // same silence on every machine.
+  setenv("PULSE_SERVER", "unix:/nonexistent/koratsu-tests", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new koratsu::testing::ProgramRunReset);
   testing::UnitTest::GetInstance()->listeners().Append(new koratsu::testing::WindowsFreed);

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -149,29 +147,40 @@ TEST(WindowConventionsTest, ABackgroundFillsWithItsDesignColour) {
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xE0, 0xC0, 0x80));
 }
 
-// What Qt warned of while a test watched.
-std::vector<QString> qtWarnings;
-
-TEST(SoundPlayerTest, PlaysWithoutWaitingOrFailingWhereThereIsNoSound) {
+// The computer's own audio, with its server named somewhere no server is:
+// the plays return at once, the quit too, and the silence is told once.
+TEST(SoundPlayerTest, WhereNoAudioServerAnswersThePlaysAreSilentAndToldOnce) {
   testing::FreshState state;
   testing::LogCapture log;
-  QMediaDevices::audioOutputs();  // the audio system's own start-up is not the player's
-  qtWarnings.clear();
-  QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings.push_back(text);
-  });
-  platform::SoundPlayer player;
+  QTemporaryDir folder;
+  const QByteArray previous = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + folder.filePath(QStringLiteral("none"))));
   QElapsedTimer clock;
-  clock.start();
-  for (int kind : {0, 1, 1, 2, -1}) player.Play(kind);
-  state.g().Koukaon = 2;
-  player.Play(0);
-  const qint64 took = clock.elapsed();
-  qInstallMessageHandler(previous);
+  qint64 playing = 0;
+  {
+    platform::SoundPlayer player;
+    clock.start();
+    for (int kind : {0, 1, 1, 2, -1, 0}) player.Play(kind);
+    playing = clock.elapsed();
+    QElapsedTimer waited;
+    waited.start();
+    while (log.Lines().empty() && waited.elapsed() < 5000) testing::ProcessEvents(5);
+    for (int kind : {1, 0}) player.Play(kind);
+    testing::ProcessEvents(100);
+    clock.restart();
+  }
+  const qint64 ending = clock.elapsed();
+  if (previous.isNull()) {
+    qunsetenv("PULSE_SERVER");
+  } else {
+    qputenv("PULSE_SERVER", previous);
+  }
+  testing::ProcessEvents(0);
 
-  EXPECT_LT(took, 300) << "the plays returned only after " << took << " ms, the length of a whole sound";
-  EXPECT_TRUE(qtWarnings.empty()) << qtWarnings.front().toStdString();
-  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+  EXPECT_LT(playing, 100) << "the plays returned only after " << playing << " ms";
+  EXPECT_LT(ending, 500) << "the player took " << ending << " ms to end";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines().front().find("sound output failed"), std::string::npos) << log.Lines().front();
 }
 
 }  // namespace

@@ -1,166 +1,170 @@
 #include "platform/sound_channel.h"
 
-#include <QElapsedTimer>
+#include <pulse/mainloop.h>
+
 #include <gtest/gtest.h>
 
-#include "platform/stream_choice.h"
-#include "qtsupport/fake_audio.h"
-#include "qtsupport/window_testing.h"
+#include "qtsupport/fake_pulse.h"
 
 namespace koratsu {
 namespace {
 
-using platform::StreamChoice;
-using platform::StreamFacts;
-using testing::FakeAudioServer;
+using testing::FakePulseServer;
 
-TEST(StreamChoiceTest, ANewStreamWhereTheOldOneCannotServe) {
-  struct Case {
-    StreamFacts facts;
-    StreamChoice choice;
-  };
-  const Case cases[] = {
-      {{.outputListed = false}, StreamChoice::kNone},
-      {{.outputListed = false, .haveStream = true}, StreamChoice::kNone},
-      {{.outputListed = true}, StreamChoice::kNew},
-      {{.outputListed = true, .haveStream = true}, StreamChoice::kSame},
-      {{.outputListed = true, .haveStream = true, .streamFailed = true}, StreamChoice::kNew},
-      {{.outputListed = true, .haveStream = true, .outputChanged = true}, StreamChoice::kNew},
-      {{.outputListed = true, .haveStream = true, .formatChanged = true}, StreamChoice::kNew},
-  };
-  for (const Case& c : cases) {
-    const StreamFacts& f = c.facts;
-    EXPECT_EQ(platform::ChooseStream(f), c.choice) << "listed " << f.outputListed << " have " << f.haveStream
-                                                   << " failed " << f.streamFailed << " moved " << f.outputChanged
-                                                   << " format " << f.formatChanged;
-  }
+platform::WavClip Clip(int bytes, char fill) {
+  platform::WavClip clip;
+  clip.sample = platform::WavClip::Sample::kInt16;
+  clip.rate = 22050;
+  clip.channels = 1;
+  clip.samples = QByteArray(bytes, fill);
+  return clip;
 }
 
+// The channel on a loop the test turns itself, against the fake server, on
+// a clock the test moves.
 class SoundChannelTest : public ::testing::Test {
  protected:
   SoundChannelTest() {
-    QAudioFormat format;
-    format.setSampleRate(22050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    clips.push_back(platform::WavClip{format, QByteArray(12700, 'G')});
-    clips.push_back(platform::WavClip{format, QByteArray(8130, 'U')});
-    channel = std::make_unique<platform::SoundChannel>(server.Backend(), clips,
-                                                       [this](const std::string& line) { reports.push_back(line); });
+    clips.push_back(Clip(12700, 'G'));  // longer than the server's buffer: fed in parts
+    clips.push_back(Clip(2130, 'U'));
+    channel = std::make_unique<platform::SoundChannel>(
+        server, pa_mainloop_get_api(loop), clips, [this](const std::string& line) { reports.push_back(line); },
+        [this] { return now; });
+  }
+  ~SoundChannelTest() override {
+    channel.reset();
+    pa_mainloop_free(loop);
+    EXPECT_EQ(server.LiveStreams(), 0) << "a stream outlived the channel";
+    EXPECT_EQ(server.LiveConnections(), 0) << "the connection outlived the channel";
+    EXPECT_EQ(server.Misuses(), std::vector<std::string>{});
   }
 
-  // The game's pattern: a payday's coin, or a points window's rising sound sixteen times.
-  void Payday() { channel->Play(0); }
-  void PointsWindow() {
-    for (int i = 0; i < 16; ++i) channel->Play(1);
+  // Lets the server's answers come and the channel take them up.
+  void Settle() {
+    channel->Advance();
+    while (pa_mainloop_iterate(loop, 0, nullptr) > 0) channel->Advance();
+  }
+  void Play(int kind) {
+    channel->Play(kind);
+    Settle();
+  }
+  // The last stream made, once the server has played everything it was given.
+  FakePulseServer::StreamRecord Finished() {
+    server.PlayOut();
+    Settle();
+    return server.Streams().back();
   }
 
-  FakeAudioServer server;
+  FakePulseServer server;
+  pa_mainloop* loop = pa_mainloop_new();
+  std::chrono::steady_clock::time_point now{};
   std::vector<std::optional<platform::WavClip>> clips;
   std::vector<std::string> reports;
   std::unique_ptr<platform::SoundChannel> channel;
 };
 
-TEST_F(SoundChannelTest, EveryPlayStreamsItsWholeClipOnTheBufferTheFirstPlayHad) {
-  for (int session = 0; session < 5; ++session) {
-    Payday();
-    Payday();
-    PointsWindow();
+TEST_F(SoundChannelTest, EachEffectPlaysWholeOnTheServersDefaultOutputAndIsLetGoOnceHeard) {
+  for (int kind : {0, 1, 1, 0}) {
+    Play(kind);
+    const FakePulseServer::StreamRecord stream = Finished();
+    EXPECT_EQ(stream.heard, clips[kind]->samples) << "stream " << stream.id;
+    EXPECT_FALSE(stream.namedDevice) << "stream " << stream.id << " named its output: the server cannot move it";
+    EXPECT_EQ(stream.sink, "speakers");
+    EXPECT_EQ(stream.spec.format, PA_SAMPLE_S16LE);
+    EXPECT_EQ(stream.spec.rate, 22050u);
+    EXPECT_EQ(stream.spec.channels, 1);
+    EXPECT_EQ(server.LiveStreams(), 0) << "a stream played out was kept open";
   }
-  const auto starts = server.Starts();
-  ASSERT_EQ(starts.size(), 5u * 18);
-  for (size_t i = 0; i < starts.size(); ++i) {
-    const int kind = i % 18 < 2 ? 0 : 1;
-    EXPECT_EQ(starts[i].heard, clips[kind]->samples) << "play " << i << " did not start its clip from the top";
-    EXPECT_EQ(starts[i].asked, 0) << "play " << i << " asked for the buffer a play before it was granted";
-    EXPECT_EQ(starts[i].granted, FakeAudioServer::kDefaultBuffer) << "play " << i;
-  }
+  EXPECT_TRUE(server.ConnectionsNamingAServer().empty());
+  EXPECT_EQ(server.LiveConnections(), 1) << "one connection serves every effect";
+
+  // The desktop's default changes: the sounding effect moves, the next opens there.
+  Play(0);
+  server.SetDefaultSink("headphones");
+  Settle();
+  EXPECT_EQ(server.Streams().back().sink, "headphones");
+  Play(1);
+  EXPECT_EQ(Finished().sink, "headphones");
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(SoundChannelTest, ANewEffectStopsTheOneSoundingOnceItHasStarted) {
-  Payday();
-  channel->Play(1);
-  channel->Play(1);
-  EXPECT_EQ(server.Events(), (std::vector<std::string>{"open 1", "start 1", "open 2", "start 2", "stop 1",
-                                                       "start 1", "stop 2"}));
-  EXPECT_EQ(server.Sounding(), 1);
+TEST_F(SoundChannelTest, ANewEffectCutsTheOneSoundingOnlyOnceItCanSound) {
+  Play(0);
+  server.SetHung(true);  // the next stream is slow to open
+  Play(1);
+  EXPECT_EQ(server.Playing(), 1) << "the coin stopped before the next effect could sound";
+  // Effects asked for while it opens go in its place, never in a pile.
+  Play(1);
+  Play(0);
+  server.SetHung(false);
+  Settle();
+  EXPECT_EQ(server.Events(), (std::vector<std::string>{"connect 1", "open 1", "play 1", "open 2", "play 2", "stop 1"}));
+  EXPECT_EQ(Finished().heard, clips[0]->samples);
 }
 
-TEST_F(SoundChannelTest, AfterTheServerWentAwayTheFirstPlayOnceItIsBackSounds) {
-  auto lastPlaySounded = [this](int kind) {
-    const auto starts = server.Starts();
-    return !starts.empty() && !starts.back().failed && starts.back().heard == clips[kind]->samples &&
-           server.Sounding() == 1;
-  };
-  Payday();
-  channel->Play(1);
-  // Away for one play, then for many.
+TEST_F(SoundChannelTest, AfterAnOutageOfAnyLengthTheNextEffectSoundsOnceTheServerIsBack) {
+  Play(0);
+  // Gone while an effect sounds, and away through many effects and hours.
   server.SetUp(false);
-  Payday();
+  Settle();
+  for (int i = 0; i < 20; ++i) {
+    now += std::chrono::minutes(30);
+    Play(i % 2);
+  }
+  EXPECT_EQ(server.LiveConnections(), 0) << "connections piled up while the server was away";
+  EXPECT_EQ(server.LiveStreams(), 0);
   server.SetUp(true);
-  Payday();
-  EXPECT_TRUE(lastPlaySounded(0)) << "the play after the server came back stayed silent";
+  Play(1);
+  EXPECT_EQ(Finished().heard, clips[1]->samples) << "the first effect after the server came back was silent";
 
+  // Restarted at once, between two effects.
   server.SetUp(false);
-  for (int i = 0; i < 20; ++i) channel->Play(i % 2);
-  EXPECT_EQ(server.Sounding(), 0);
-  EXPECT_LE(server.Alive(), 2) << "failed streams piled up while the server was away";
   server.SetUp(true);
-  channel->Play(1);
-  EXPECT_TRUE(lastPlaySounded(1)) << "the play after the server came back stayed silent";
-  EXPECT_EQ(reports.size(), 2u) << "one line for each time the server went away";
+  Settle();
+  Play(0);
+  EXPECT_EQ(Finished().heard, clips[0]->samples);
+  ASSERT_EQ(reports.size(), 2u) << "one line for each outage";
+  EXPECT_NE(reports[0].find("sound output failed"), std::string::npos) << reports[0];
 }
 
-TEST_F(SoundChannelTest, WithoutAnOutputNothingPlaysAndNoStreamIsKept) {
-  Payday();
-  server.SetOutput({});
-  Payday();
-  PointsWindow();
-  EXPECT_EQ(server.Alive(), 0);
-  EXPECT_EQ(server.Starts().size(), 1u);
+TEST_F(SoundChannelTest, WithoutAnOutputNothingPlaysUntilOneIsThere) {
+  server.SetDefaultSink("");
+  for (int i = 0; i < 5; ++i) Play(i % 2);
+  EXPECT_EQ(server.Playing(), 0);
+  EXPECT_LE(server.LiveStreams(), 0);
+  EXPECT_EQ(reports.size(), 1u);
 
-  server.SetOutput("headphones");
-  channel->Play(1);
-  EXPECT_EQ(server.Sounding(), 1);
-  EXPECT_EQ(server.Starts().back().heard, clips[1]->samples);
-  EXPECT_TRUE(reports.empty()) << "no output is not a failure";
+  server.SetDefaultSink("headphones");
+  Play(1);
+  EXPECT_EQ(Finished().heard, clips[1]->samples);
+  // A sink that goes while an effect sounds and leaves none behind.
+  Play(0);
+  server.SetDefaultSink("");
+  Settle();
+  EXPECT_EQ(server.LiveStreams(), 0);
+  EXPECT_EQ(reports.size(), 2u);
 }
 
-TEST_F(SoundChannelTest, AChangedDefaultOutputTakesTheNextEffect) {
-  Payday();
-  Payday();
-  server.SetOutput("headphones");
-  Payday();
-  Payday();
-  EXPECT_EQ(server.Events(), (std::vector<std::string>{"open 1", "start 1", "open 2", "start 2", "stop 1",  //
-                                                       "end 1", "open 3", "start 3", "stop 2",              //
-                                                       "end 2", "open 4", "start 4", "stop 3"}));
-}
+TEST_F(SoundChannelTest, AHungServerGetsOneConnectionAndOnlyEffectsStillDue) {
+  server.SetHung(true);
+  for (int i = 0; i < 10; ++i) Play(i % 2);
+  EXPECT_EQ(server.LiveConnections(), 1);
+  // Answering at last, it hears nothing asked for before the effect was due.
+  now += platform::SoundChannel::kLongestWait + std::chrono::milliseconds(1);
+  server.SetHung(false);
+  Settle();
+  EXPECT_TRUE(server.Streams().empty()) << "an effect played long after its moment";
+  Play(0);
+  EXPECT_EQ(Finished().heard, clips[0]->samples);
 
-TEST_F(SoundChannelTest, AFinishedStreamIsLetGoOnlyOnceItsBufferedBytesHavePlayed) {
-  auto stops = [this] {
-    const auto events = server.Events();
-    return std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("stop", 0) == 0; });
-  };
-  // The fake's default buffer holds 145 ms of the clips' format.
-  constexpr int kHeld = 145;
-  Payday();
-  server.RunDry();
-  testing::ProcessEvents(kHeld);
-  EXPECT_EQ(stops(), 0) << "the stream stopped with its last bytes unheard";
-  QElapsedTimer clock;
-  clock.start();
-  while (stops() == 0 && clock.elapsed() < 5000) testing::ProcessEvents(10);
-  EXPECT_EQ(stops(), 1) << "the idle stream was kept open";
-  EXPECT_EQ(server.Sounding(), 0);
-
-  // An effect that starts while the last one's bytes play out keeps playing.
-  channel->Play(1);
-  server.RunDry();
-  channel->Play(0);
-  testing::ProcessEvents(kHeld + 300);
-  EXPECT_EQ(server.Sounding(), 1) << "the release meant for the finished effect stopped the new one";
+  // Hung while a stream opens, and while one sounds; the channel ends anyway.
+  server.SetHung(true);
+  Play(1);
+  Play(0);
+  channel.reset();
+  EXPECT_EQ(server.LiveStreams(), 0);
+  EXPECT_EQ(server.LiveConnections(), 0);
+  EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

@@ -4,18 +4,24 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <optional>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "platform/pictures.h"
 #include "platform/wav_clip.h"
-#include "qtsupport/fake_audio.h"
+#include "qtsupport/fake_pulse.h"
 #include "qtsupport/window_testing.h"
 #include "support/fresh_state.h"
 
 namespace koratsu {
 namespace {
 
-using testing::FakeAudioServer;
+using testing::FakePulseServer;
 
 // Waits for what the sound thread does, a few seconds at most.
 bool WaitFor(const std::function<bool()>& done) {
@@ -23,6 +29,20 @@ bool WaitFor(const std::function<bool()>& done) {
   clock.start();
   while (!done() && clock.elapsed() < 5000) testing::ProcessEvents(5);
   return done();
+}
+
+// Runs `action`, and ends the test program should it not return within
+// `limit`: a quit that waits for a hung server would hang the test run too.
+void WithinOrAbort(std::chrono::milliseconds limit, const char* what, const std::function<void()>& action) {
+  std::promise<void> returned;
+  std::thread watchdog([limit, what, done = returned.get_future()] {
+    if (done.wait_for(limit) == std::future_status::ready) return;
+    std::fprintf(stderr, "%s did not return within %lld ms\n", what, static_cast<long long>(limit.count()));
+    std::abort();
+  });
+  action();
+  returned.set_value();
+  watchdog.join();
 }
 
 QByteArray Samples(const char* file) {
@@ -33,96 +53,141 @@ QByteArray Samples(const char* file) {
 class SoundPlayerThreadTest : public ::testing::Test {
  protected:
   platform::SoundPlayer& Player() {
-    if (!player) player = std::make_unique<platform::SoundPlayer>([this] { return server.Backend(); });
+    if (!player) player = std::make_unique<platform::SoundPlayer>(server);
     return *player;
   }
-  size_t StartCount() const { return server.Starts().size(); }
+  // Every stream's bytes, once the server has played them.
+  std::vector<QByteArray> Heard() {
+    std::vector<QByteArray> heard;
+    for (const auto& stream : server.Streams()) heard.push_back(stream.heard);
+    return heard;
+  }
 
   testing::FreshState state;
-  FakeAudioServer server;
+  FakePulseServer server;
   std::unique_ptr<platform::SoundPlayer> player;
 };
 
-TEST_F(SoundPlayerThreadTest, TheGameNeverWaitsForAStreamToOpen) {
-  server.HoldStarts();
-  Player().Play(0);
-  ASSERT_TRUE(WaitFor([&] { return server.Held(); }));
-  // The coin's stream is still opening on the sound thread.
+TEST_F(SoundPlayerThreadTest, ThePlaysNeverWaitAndTheLatestGoesFirstOnceTheServerAnswers) {
+  server.SetHung(true);
+  QElapsedTimer clock;
+  clock.start();
   Player().Play(1);
-  Player().Play(1);
-  Player().Play(0);
-  EXPECT_TRUE(server.Held()) << "a play waited for the stream before it to open";
-  server.Release();
-  ASSERT_TRUE(WaitFor([&] { return StartCount() == 2; }));
-  // Plays posted while one opened go as the latest of them.
-  testing::ProcessEvents(100);
-  const auto starts = server.Starts();
-  ASSERT_EQ(starts.size(), 2u);
-  EXPECT_EQ(starts[0].heard, Samples("Sound/Gold.wav"));
-  EXPECT_EQ(starts[1].heard, Samples("Sound/Gold.wav"));
+  ASSERT_TRUE(WaitFor([&] { return server.LiveConnections() == 1; }));
+  for (int kind : {1, 1, 0}) Player().Play(kind);
+  EXPECT_LT(clock.elapsed(), 100) << "a play waited for the server";
+  testing::ProcessEvents(50);
+  EXPECT_EQ(server.LiveConnections(), 1);
+  server.SetHung(false);
+  ASSERT_TRUE(WaitFor([&] { return server.Playing() == 1; }));
+  testing::ProcessEvents(50);
+  EXPECT_EQ(server.Streams().size(), 1u) << "plays posted while the server was away piled up";
+  server.PlayOut();
+  ASSERT_TRUE(WaitFor([&] { return server.LiveStreams() == 0; }));
+  EXPECT_EQ(Heard(), std::vector<QByteArray>{Samples("Sound/Gold.wav")});
 }
 
 TEST_F(SoundPlayerThreadTest, OnlyTheTwoEffectsPlayAndNeverWithTheSettingSilent) {
-  // The plays that must not sound come while the sound thread is busy, so
-  // that a later play cannot take their place.
-  server.HoldStarts();
-  Player().Play(1);
-  ASSERT_TRUE(WaitFor([&] { return server.Held(); }));
   state.g().Koukaon = 2;
   Player().Play(0);
   state.g().Koukaon = 1;
   Player().Play(-1);
   Player().Play(2);
-  server.Release();
-  ASSERT_TRUE(WaitFor([&] { return StartCount() == 1 && !server.Held(); }));
   testing::ProcessEvents(100);  // time for a play that slipped through to start
-  ASSERT_EQ(StartCount(), 1u);
-  EXPECT_EQ(server.Starts()[0].heard, Samples("Sound/Up.wav"));
-}
-
-TEST_F(SoundPlayerThreadTest, StreamsOpenAndEndOnTheSoundThreadBeforeThePlayerEnds) {
-  Player().Play(0);
+  EXPECT_EQ(server.LiveConnections(), 0);
   Player().Play(1);
-  ASSERT_TRUE(WaitFor([&] { return server.Alive() > 0; }));
-  server.HoldStarts();  // ending with a stream still opening
-  Player().Play(0);
-  ASSERT_TRUE(WaitFor([&] { return server.Held(); }));
-  server.Release();
-  player.reset();
-  EXPECT_EQ(server.Alive(), 0);
-  const auto threads = server.Threads();
-  ASSERT_FALSE(threads.empty());
-  for (QThread* thread : threads) {
-    EXPECT_NE(thread, QThread::currentThread());
-    EXPECT_EQ(thread, threads.front());
-  }
+  ASSERT_TRUE(WaitFor([&] { return server.Playing() == 1; }));
+  server.PlayOut();
+  ASSERT_TRUE(WaitFor([&] { return server.LiveStreams() == 0; }));
+  EXPECT_EQ(Heard(), std::vector<QByteArray>{Samples("Sound/Up.wav")});
 }
 
-TEST(SoundPlayerFilesTest, AMissingSoundIsReportedOnceAndTheOtherStillPlays) {
+TEST_F(SoundPlayerThreadTest, ThePlayerEndsAtOnceWithTheServerHungAndLetsEverythingGoOnItsThread) {
+  Player().Play(0);
+  ASSERT_TRUE(WaitFor([&] { return server.Playing() == 1; }));
+  // Hung as the next effect opens: neither the effect sounding nor the one
+  // opening ever hears from it again.
+  server.SetHung(true);
+  Player().Play(1);
+  ASSERT_TRUE(WaitFor([&] { return server.Streams().size() == 2; }));
+  QElapsedTimer clock;
+  clock.start();
+  WithinOrAbort(std::chrono::seconds(5), "the player's end", [&] { player.reset(); });
+  EXPECT_LT(clock.elapsed(), 500) << "the quit waited for the audio server";
+  EXPECT_EQ(server.LiveStreams(), 0);
+  EXPECT_EQ(server.LiveConnections(), 0);
+  const auto threads = server.Threads();
+  EXPECT_EQ(threads.size(), 1u) << "the server was called from more than one thread";
+  EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u) << "the game thread called the server";
+  EXPECT_EQ(server.Misuses(), std::vector<std::string>{});
+}
+
+// The game quits as an effect starts: every quit ends at once, whichever
+// step of the play the sound thread has reached.
+TEST(SoundPlayerQuitTest, QuitsRightAfterAPlayEndAtOnce) {
   testing::FreshState state;
-  testing::LogCapture log;
-  QTemporaryDir folder;
-  QDir(folder.path()).mkpath(QStringLiteral("Sound"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(KORATSU_BUILD_DIR "/Sound/Up.wav"), folder.filePath(QStringLiteral("Sound/Up.wav"))));
-  QFile broken(folder.filePath(QStringLiteral("Sound/Gold.wav")));
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write("RIFF");
-  broken.close();
-  platform::SetProgramFolder(folder.path());
-  FakeAudioServer server;
-  {
-    platform::SoundPlayer player([&] { return server.Backend(); });
-    platform::SetProgramFolder(QStringLiteral(KORATSU_BUILD_DIR));
-    for (int i = 0; i < 3; ++i) player.Play(0);
-    player.Play(1);
-    ASSERT_TRUE(WaitFor([&] { return server.Starts().size() == 1 && log.Count("Gold.wav") == 1; }));
-    for (int i = 0; i < 3; ++i) player.Play(0);
-    testing::ProcessEvents(50);
+  FakePulseServer server;
+  std::optional<platform::SoundPlayer> player;
+  for (int i = 0; i < 100; ++i) {
+    player.emplace(server);
+    for (int play = 0; play < i % 8; ++play) player->Play(play % 2);
+    std::this_thread::sleep_for(std::chrono::microseconds(i * 20));
+    WithinOrAbort(std::chrono::seconds(5), "a quit right after a play", [&] { player.reset(); });
   }
-  EXPECT_EQ(log.Count("Gold.wav"), 1);
-  EXPECT_EQ(log.Lines().size(), 1u);
-  ASSERT_EQ(server.Starts().size(), 1u);
-  EXPECT_EQ(server.Starts()[0].heard, Samples("Sound/Up.wav"));
+  EXPECT_EQ(server.LiveStreams(), 0);
+  EXPECT_EQ(server.LiveConnections(), 0);
+  EXPECT_EQ(server.Misuses(), std::vector<std::string>{});
+}
+
+QByteArray Generated(const char* name) {
+  QFile file(QStringLiteral(KORATSU_BUILD_DIR "/Sound/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SoundFilesTest, ASoundThatCannotBePlayedIsReportedOnceAndTheOtherStillPlays) {
+  QByteArray oneHertz = Generated("Gold.wav");
+  ASSERT_GT(oneHertz.size(), 44);
+  qToLittleEndian<quint32>(1, oneHertz.data() + 24);
+  qToLittleEndian<quint32>(2, oneHertz.data() + 28);
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    const char* why;
+  } cases[] = {
+      {"a header cut short", QByteArray("RIFF"), "not a WAV file"},
+      {"a sample rate of 1 Hz", oneHertz, "1 Hz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::FreshState state;
+    testing::LogCapture log;
+    FakePulseServer server;
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("Sound"));
+    for (const auto& [name, bytes] : {std::pair{"Gold.wav", c.bytes}, std::pair{"Up.wav", Generated("Up.wav")}}) {
+      QFile file(folder.filePath(QStringLiteral("Sound/") + QLatin1String(name)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    platform::SetProgramFolder(folder.path());
+    {
+      platform::SoundPlayer player(server);
+      platform::SetProgramFolder(QStringLiteral(KORATSU_BUILD_DIR));
+      for (int i = 0; i < 3; ++i) player.Play(0);
+      player.Play(1);
+      ASSERT_TRUE(WaitFor([&] { return server.Playing() == 1 && log.Lines().size() == 1; }));
+      server.PlayOut();
+      ASSERT_TRUE(WaitFor([&] { return server.LiveStreams() == 0; }));
+      for (int i = 0; i < 3; ++i) player.Play(0);
+      testing::ProcessEvents(50);
+    }
+    testing::ProcessEvents(0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count("Gold.wav"), 1);
+    EXPECT_EQ(log.Count(c.why), 1) << log.Lines().front();
+    ASSERT_EQ(server.Streams().size(), 1u);
+    EXPECT_EQ(server.Streams()[0].heard, Samples("Sound/Up.wav"));
+  }
 }
 
 }  // namespace

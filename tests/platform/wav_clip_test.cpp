@@ -31,9 +31,9 @@ TEST(WavClipTest, TheGeneratedSoundsReadAsTheirSamples) {
     const QByteArray bytes = file.readAll();
     const auto clip = platform::ReadWav(bytes);
     ASSERT_TRUE(clip) << name;
-    EXPECT_EQ(clip->format.sampleRate(), 22050);
-    EXPECT_EQ(clip->format.channelCount(), 1);
-    EXPECT_EQ(clip->format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->rate, 22050);
+    EXPECT_EQ(clip->channels, 1);
+    EXPECT_EQ(clip->sample, platform::WavClip::Sample::kInt16);
     EXPECT_EQ(clip->samples, bytes.mid(44)) << name;
   }
 }
@@ -48,6 +48,13 @@ TEST(WavClipTest, ReadsWhatItCanPlayAndRefusesTheRest) {
   const Case cases[] = {
       {"16-bit mono", Riff(Fmt(1, 1, 22050, 16) + Chunk("data", samples)), samples},
       {"8-bit stereo", Riff(Fmt(1, 2, 11025, 8) + Chunk("data", samples)), samples},
+      {"the lowest rate", Riff(Fmt(1, 1, 8000, 16) + Chunk("data", samples)), samples},
+      {"the highest rate", Riff(Fmt(1, 1, 192000, 16) + Chunk("data", samples)), samples},
+      {"1 Hz", Riff(Fmt(1, 1, 1, 16) + Chunk("data", samples)), {}},
+      {"no rate", Riff(Fmt(1, 1, 0, 16) + Chunk("data", samples)), {}},
+      {"just below the lowest rate", Riff(Fmt(1, 1, 7999, 16) + Chunk("data", samples)), {}},
+      {"just above the highest rate", Riff(Fmt(1, 1, 192001, 16) + Chunk("data", samples)), {}},
+      {"a rate past every integer", Riff(Fmt(1, 1, 0xFFFFFFFF, 16) + Chunk("data", samples)), {}},
       {"an odd chunk before the samples, padded", Riff(Fmt(1, 1, 22050, 16) + Chunk("LIST", "abc") + QByteArray(1, 0) + Chunk("data", samples)), samples},
       {"samples cut short keep their whole frames", Riff(Fmt(1, 2, 22050, 16) + Le32(0).replace(0, 4, "data") + Le32(100) + samples.left(5)), samples.left(4)},
       {"not a WAV", QByteArray("RIFX") + Le32(4) + "WAVE", {}},
@@ -60,9 +67,11 @@ TEST(WavClipTest, ReadsWhatItCanPlayAndRefusesTheRest) {
       {"empty", QByteArray(), {}},
   };
   for (const Case& c : cases) {
-    const auto clip = platform::ReadWav(c.file);
+    std::string why;
+    const auto clip = platform::ReadWav(c.file, &why);
     if (c.expected.isEmpty()) {
       EXPECT_FALSE(clip) << c.what;
+      EXPECT_FALSE(why.empty()) << c.what << ": refused with no reason";
     } else {
       ASSERT_TRUE(clip) << c.what;
       EXPECT_EQ(clip->samples, c.expected) << c.what;

@@ -1,0 +1,117 @@
+#pragma once
+// An audio server for the sound player's tests, behind the player's seam over
+// libpulse. It answers on the thread that turns the client's main loop, as a
+// real server's replies arrive there, and only while it is up and not hung:
+// a hung server holds its answers until it is released. Handles stay valid
+// for the fake's life, so that a call on one already let go is caught.
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/pulse_calls.h"
+
+namespace koratsu::testing {
+
+class FakePulseServer : public platform::PulseCalls {
+ public:
+  // What a stream takes before the server asks for more.
+  static constexpr size_t kBuffer = 4096;
+
+  struct StreamRecord {
+    int id = 0;  // streams are numbered from 1 in the order they were made
+    pa_sample_spec spec{};
+    bool namedDevice = false;  // the client named an output when it connected
+    std::string sink;          // where it plays now: empty until it does
+    QByteArray heard;          // every byte written to it
+  };
+
+  FakePulseServer();
+  ~FakePulseServer() override;
+  FakePulseServer(const FakePulseServer&) = delete;
+  FakePulseServer& operator=(const FakePulseServer&) = delete;
+
+  // What the server does, as the test sets it, from any thread.
+  // Down, it fails every connection at once and refuses new ones.
+  void SetUp(bool up);
+  // Hung, it answers nothing; released, it answers everything it held.
+  void SetHung(bool hung);
+  // The server's default output; empty, there is none and a stream fails.
+  // Streams that named no output move to the new default.
+  void SetDefaultSink(std::string sink);
+  // Every stream sounding now plays to its end: it drains once it has
+  // been given its last byte.
+  void PlayOut();
+
+  // What happened, in order: "connect N" and "lost N" of connections,
+  // "open N", "play N" (ready), "stop N" (by the client), "drained N",
+  // "failed N" of streams.
+  std::vector<std::string> Events() const;
+  std::vector<StreamRecord> Streams() const;
+  std::vector<std::string> ConnectionsNamingAServer() const;
+  int LiveConnections() const;  // connections not let go
+  int LiveStreams() const;      // streams not let go
+  int Playing() const;          // streams ready on an output, not stopped
+  std::set<std::thread::id> Threads() const;  // every call's thread
+  std::vector<std::string> Misuses() const;   // calls the real library would refuse or crash on
+
+  // The seam.
+  pa_context* ContextNew(pa_mainloop_api* loop, const char* name) override;
+  int ContextConnect(pa_context* context, const char* server, pa_context_flags_t flags) override;
+  pa_context_state_t ContextState(pa_context* context) override;
+  int ContextErrno(pa_context* context) override;
+  void ContextDisconnect(pa_context* context) override;
+  void ContextUnref(pa_context* context) override;
+  pa_stream* StreamNew(pa_context* context, const char* name, const pa_sample_spec& spec) override;
+  int StreamConnectPlayback(pa_stream* stream, const char* device, pa_stream_flags_t flags) override;
+  pa_stream_state_t StreamState(pa_stream* stream) override;
+  size_t StreamWritableSize(pa_stream* stream) override;
+  int StreamWrite(pa_stream* stream, const void* data, size_t bytes) override;
+  pa_operation* StreamDrain(pa_stream* stream) override;
+  void StreamDisconnect(pa_stream* stream) override;
+  void StreamUnref(pa_stream* stream) override;
+  pa_operation_state_t OperationState(pa_operation* operation) override;
+  void OperationCancel(pa_operation* operation) override;
+  void OperationUnref(pa_operation* operation) override;
+
+ private:
+  struct Context;
+  struct Stream;
+  struct Operation;
+
+  static void OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self);
+  // An answer of the server's, given on the loop's thread once it is due.
+  void Answer(std::function<void()> answer);
+  void Wake();
+  void Called();
+  Context* Of(pa_context* handle, const char* call);
+  Stream* Of(pa_stream* handle, const char* call);
+  Operation* Of(pa_operation* handle, const char* call);
+  void Fail(Context& context, int error);
+  void End(Stream& stream, pa_stream_state_t state);
+  void Drained(Stream& stream);
+  std::string Name(const Stream& stream) const;
+
+  mutable std::mutex mutex_;
+  int wake_[2] = {-1, -1};
+  std::set<pa_mainloop_api*> loops_;
+  bool up_ = true;
+  bool hung_ = false;
+  std::string sink_ = "speakers";
+  std::vector<std::function<void()>> due_;
+  std::vector<std::function<void()>> held_;
+  std::vector<std::unique_ptr<Context>> contexts_;
+  std::vector<std::unique_ptr<Stream>> streams_;
+  std::vector<std::unique_ptr<Operation>> operations_;
+  std::vector<std::string> events_;
+  std::vector<std::string> namedServers_;
+  std::vector<std::string> misuses_;
+  std::set<std::thread::id> threads_;
+};
+
+}  // namespace koratsu::testing

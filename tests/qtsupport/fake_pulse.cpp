@@ -174,18 +174,21 @@ void FakePulseServer::Wake() {
 void FakePulseServer::Called() { threads_.insert(std::this_thread::get_id()); }
 
 FakePulseServer::Context* FakePulseServer::Of(pa_context* handle, const char* call) {
+  Called();
   auto* context = reinterpret_cast<Context*>(handle);
   if (context->refs <= 0) misuses_.push_back(std::string(call) + " on a connection let go");
   return context;
 }
 
 FakePulseServer::Stream* FakePulseServer::Of(pa_stream* handle, const char* call) {
+  Called();
   auto* stream = reinterpret_cast<Stream*>(handle);
   if (stream->refs <= 0) misuses_.push_back(std::string(call) + " on stream " + Name(*stream) + " let go");
   return stream;
 }
 
 FakePulseServer::Operation* FakePulseServer::Of(pa_operation* handle, const char* call) {
+  Called();
   auto* operation = reinterpret_cast<Operation*>(handle);
   if (operation->refs <= 0) misuses_.push_back(std::string(call) + " on an operation let go");
   return operation;
@@ -195,8 +198,12 @@ void FakePulseServer::Fail(Context& context, int error) {
   context.state = PA_CONTEXT_FAILED;
   context.error = error;
   events_.push_back("lost " + std::to_string(context.id));
+  EndStreamsOf(context, PA_STREAM_FAILED);
+}
+
+void FakePulseServer::EndStreamsOf(const Context& context, pa_stream_state_t state) {
   for (auto& stream : streams_)
-    if (stream->context == &context && PA_STREAM_IS_GOOD(stream->state)) End(*stream, PA_STREAM_FAILED);
+    if (stream->context == &context && PA_STREAM_IS_GOOD(stream->state)) End(*stream, state);
 }
 
 void FakePulseServer::End(Stream& stream, pa_stream_state_t state) {
@@ -226,7 +233,6 @@ pa_context* FakePulseServer::ContextNew(pa_mainloop_api* loop, const char*) {
 
 int FakePulseServer::ContextConnect(pa_context* handle, const char* server, pa_context_flags_t flags) {
   std::lock_guard lock(mutex_);
-  Called();
   Context* context = Of(handle, "connect");
   if (server) namedServers_.push_back(server);
   if (!(flags & PA_CONTEXT_NOAUTOSPAWN)) misuses_.push_back("a connection that may start a server of its own");
@@ -249,29 +255,24 @@ int FakePulseServer::ContextConnect(pa_context* handle, const char* server, pa_c
 
 pa_context_state_t FakePulseServer::ContextState(pa_context* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   return Of(handle, "state")->state;
 }
 
 int FakePulseServer::ContextErrno(pa_context* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   return Of(handle, "errno")->error;
 }
 
 void FakePulseServer::ContextDisconnect(pa_context* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Context* context = Of(handle, "disconnect");
   if (!PA_CONTEXT_IS_GOOD(context->state)) return;
   context->state = PA_CONTEXT_TERMINATED;
-  for (auto& stream : streams_)
-    if (stream->context == context && PA_STREAM_IS_GOOD(stream->state)) End(*stream, PA_STREAM_TERMINATED);
+  EndStreamsOf(*context, PA_STREAM_TERMINATED);
 }
 
 void FakePulseServer::ContextUnref(pa_context* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Context* context = Of(handle, "unref");
   // The library ends a connection whose last reference goes.
   if (--context->refs == 0 && PA_CONTEXT_IS_GOOD(context->state)) context->state = PA_CONTEXT_TERMINATED;
@@ -279,7 +280,6 @@ void FakePulseServer::ContextUnref(pa_context* handle) {
 
 pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const pa_sample_spec& spec) {
   std::lock_guard lock(mutex_);
-  Called();
   Context* context = Of(handle, "new stream");
   if (!pa_sample_spec_valid(&spec)) {
     context->error = PA_ERR_INVALID;
@@ -295,7 +295,6 @@ pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const pa_
 
 int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device, pa_stream_flags_t) {
   std::lock_guard lock(mutex_);
-  Called();
   Stream* stream = Of(handle, "connect playback");
   if (stream->context->state != PA_CONTEXT_READY || stream->state != PA_STREAM_UNCONNECTED) {
     stream->context->error = PA_ERR_BADSTATE;
@@ -322,20 +321,17 @@ int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device
 
 pa_stream_state_t FakePulseServer::StreamState(pa_stream* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   return Of(handle, "state")->state;
 }
 
 size_t FakePulseServer::StreamWritableSize(pa_stream* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Stream* stream = Of(handle, "writable size");
   return stream->state == PA_STREAM_READY ? kBuffer - stream->unread : 0;
 }
 
 int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t bytes) {
   std::lock_guard lock(mutex_);
-  Called();
   Stream* stream = Of(handle, "write");
   if (stream->state != PA_STREAM_READY) {
     stream->context->error = PA_ERR_BADSTATE;
@@ -350,7 +346,6 @@ int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t byt
 
 pa_operation* FakePulseServer::StreamDrain(pa_stream* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Stream* stream = Of(handle, "drain");
   if (stream->state != PA_STREAM_READY) return nullptr;
   operations_.push_back(std::make_unique<Operation>());
@@ -361,7 +356,6 @@ pa_operation* FakePulseServer::StreamDrain(pa_stream* handle) {
 
 void FakePulseServer::StreamDisconnect(pa_stream* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Stream* stream = Of(handle, "disconnect");
   if (!PA_STREAM_IS_GOOD(stream->state)) return;
   events_.push_back("stop " + Name(*stream));
@@ -370,7 +364,6 @@ void FakePulseServer::StreamDisconnect(pa_stream* handle) {
 
 void FakePulseServer::StreamUnref(pa_stream* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Stream* stream = Of(handle, "unref");
   // The connection keeps a stream that is still on it; it plays on.
   if (--stream->refs == 0 && PA_STREAM_IS_GOOD(stream->state))
@@ -379,20 +372,17 @@ void FakePulseServer::StreamUnref(pa_stream* handle) {
 
 pa_operation_state_t FakePulseServer::OperationState(pa_operation* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   return Of(handle, "operation state")->state;
 }
 
 void FakePulseServer::OperationCancel(pa_operation* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   Operation* operation = Of(handle, "cancel");
   if (operation->state == PA_OPERATION_RUNNING) operation->state = PA_OPERATION_CANCELLED;
 }
 
 void FakePulseServer::OperationUnref(pa_operation* handle) {
   std::lock_guard lock(mutex_);
-  Called();
   --Of(handle, "operation unref")->refs;
 }
 

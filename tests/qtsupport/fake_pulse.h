@@ -89,10 +89,12 @@ class FakePulseServer : public platform::PulseCalls {
   void Answer(std::function<void()> answer);
   void Wake();
   void Called();
+  // The fake behind a handle, noting the call's thread.
   Context* Of(pa_context* handle, const char* call);
   Stream* Of(pa_stream* handle, const char* call);
   Operation* Of(pa_operation* handle, const char* call);
   void Fail(Context& context, int error);
+  void EndStreamsOf(const Context& context, pa_stream_state_t state);
   void End(Stream& stream, pa_stream_state_t state);
   void Drained(Stream& stream);
   std::string Name(const Stream& stream) const;

@@ -93,23 +93,29 @@ QPoint CentredOverMainWindow(const QWidget* window) {
   return CentredIn(main->frameGeometry(), window);
 }
 
-// Once the desktop has framed a window just shown, which it does shortly
-// after the window appears, the window goes again to `place`, fitted with
-// its real frame. A window it gives no frame is left where it is.
-void AgainOnceFramed(QWidget* window, std::function<QPoint()> place) {
+}  // namespace
+
+void OnceFramed(QWidget* window, std::function<void()> then) {
   constexpr int kInterval = 20;
   constexpr int kTries = 50;
   auto* poll = new QTimer(window);
   poll->setObjectName(QLatin1String(kFramePollName));
   poll->setInterval(kInterval);
-  QObject::connect(poll, &QTimer::timeout, window, [window, poll, place = std::move(place), tries = 0]() mutable {
+  QObject::connect(poll, &QTimer::timeout, window, [window, poll, then = std::move(then), tries = 0]() mutable {
     if (!FrameKnown(window) && ++tries < kTries) return;
     poll->stop();
     poll->deleteLater();
     if (!FrameKnown(window) || !window->isVisible()) return;
-    PlaceWhole(window, place());
+    then();
   });
   poll->start();
+}
+
+namespace {
+
+// Once framed, the window goes again to `place`, fitted with its real frame.
+void AgainOnceFramed(QWidget* window, std::function<QPoint()> place) {
+  OnceFramed(window, [window, place = std::move(place)] { PlaceWhole(window, place()); });
 }
 
 }  // namespace

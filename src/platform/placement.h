@@ -2,6 +2,7 @@
 // Where windows go: the main window's outer size, dialogs centred over it,
 // and every place the program picks for a window kept whole on a screen.
 
+#include <functional>
 #include <vector>
 
 #include <QPoint>
@@ -62,6 +63,11 @@ void CentreOverMainWindow(QWidget* window);
 
 // The timer that waits for a shown window's frame, by its name.
 inline constexpr char kFramePollName[] = "placement: waiting for the frame";
+
+// For a window just shown: runs `then` once the desktop has framed it, which
+// it does shortly after the window appears. Nothing runs for a window it
+// gives no frame within a second, or one hidden by then.
+void OnceFramed(QWidget* window, std::function<void()> then);
 
 // For a window just shown: once the desktop has framed it, centres it again
 // over the main window if the frame it was centred with proved different.

@@ -131,19 +131,18 @@ void MDIForm1::PlaceOnScreen() {
 
 void MDIForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // Only the program's own show places the window: a restore from
+  // Only the program's own first show places the window: a restore from
   // minimised leaves it where the player put it.
-  if (placedWithFrame_ || event->spontaneous()) return;
+  if (placed_ || event->spontaneous()) return;
+  placed_ = true;
   // The designed size is the outer one. Most desktops tell the frame's size
   // only once the window is on screen; where it is known already, the
   // window takes its place at once, before anything opens over it.
-  auto placeWithFrame = [this] {
-    if (placedWithFrame_ || frameGeometry().size() == size()) return;
-    placedWithFrame_ = true;
+  if (frameGeometry().size() != size()) {
     PlaceOnScreen();
-  };
-  placeWithFrame();
-  if (!placedWithFrame_) QTimer::singleShot(100, this, placeWithFrame);
+  } else {
+    platform::OnceFramed(this, [this] { PlaceOnScreen(); });
+  }
 }
 
 void MDIForm1::MDIForm_Unload() { QCoreApplication::quit(); }

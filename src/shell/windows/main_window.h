@@ -159,7 +159,7 @@ class MDIForm1 : public QMainWindow, public shell::MainScreen {
 
   std::map<std::string, QAction*, std::less<>> menu_;
   shell::ClockTimer clock_;
-  bool placedWithFrame_ = false;
+  bool placed_ = false;
   bool tutorialLocked_ = false;
   bool gameMenus_ = false;
 };

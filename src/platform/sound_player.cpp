@@ -78,7 +78,11 @@ class SoundPlayer::Thread {
       } else if (channel) {
         channel->Advance();
       }
-      if (ending_ || pa_mainloop_iterate(loop_, 1, nullptr) < 0) break;
+      if (ending_) break;
+      if (pa_mainloop_iterate(loop_, 1, nullptr) < 0) {
+        Report("sound stopped: the audio server's loop failed");
+        break;
+      }
     }
     // The streams and the connection end on the thread they were made on.
     channel.reset();

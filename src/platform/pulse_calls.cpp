@@ -15,8 +15,9 @@ class SystemPulseCalls : public PulseCalls {
   void ContextDisconnect(pa_context* context) override { pa_context_disconnect(context); }
   void ContextUnref(pa_context* context) override { pa_context_unref(context); }
 
-  pa_stream* StreamNew(pa_context* context, const char* name, const pa_sample_spec& spec) override {
-    return pa_stream_new(context, name, &spec, nullptr);
+  pa_stream* StreamNew(pa_context* context, const char* name, const StreamFormat& format) override {
+    const pa_sample_spec wanted{format.sample, format.rate, format.channels};
+    return pa_stream_new(context, name, &wanted, nullptr);
   }
   int StreamConnectPlayback(pa_stream* stream, const char* device, pa_stream_flags_t flags) override {
     return pa_stream_connect_playback(stream, device, nullptr, flags, nullptr, nullptr);

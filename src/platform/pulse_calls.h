@@ -9,8 +9,18 @@
 #include <pulse/stream.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace koratsu::platform {
+
+// What a stream plays: its kind of sample, frames a second and channels.
+struct StreamFormat {
+  pa_sample_format_t sample = PA_SAMPLE_S16LE;
+  uint32_t rate = 0;
+  uint8_t channels = 0;
+
+  bool operator==(const StreamFormat&) const = default;
+};
 
 class PulseCalls {
  public:
@@ -23,7 +33,7 @@ class PulseCalls {
   virtual void ContextDisconnect(pa_context* context) = 0;
   virtual void ContextUnref(pa_context* context) = 0;
 
-  virtual pa_stream* StreamNew(pa_context* context, const char* name, const pa_sample_spec& spec) = 0;
+  virtual pa_stream* StreamNew(pa_context* context, const char* name, const StreamFormat& format) = 0;
   virtual int StreamConnectPlayback(pa_stream* stream, const char* device, pa_stream_flags_t flags) = 0;
   virtual pa_stream_state_t StreamState(pa_stream* stream) = 0;
   virtual size_t StreamWritableSize(pa_stream* stream) = 0;

@@ -8,16 +8,9 @@ namespace koratsu::platform {
 
 namespace {
 
-pa_sample_spec SpecOf(const WavClip& clip) {
-  pa_sample_spec spec{};
-  spec.format = clip.sample == WavClip::Sample::kUInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-  spec.rate = static_cast<uint32_t>(clip.rate);
-  spec.channels = static_cast<uint8_t>(clip.channels);
-  return spec;
-}
-
-bool SameSpec(const WavClip& a, const WavClip& b) {
-  return a.sample == b.sample && a.rate == b.rate && a.channels == b.channels;
+StreamFormat FormatOf(const WavClip& clip) {
+  return {clip.sample == WavClip::Sample::kUInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, static_cast<uint32_t>(clip.rate),
+          static_cast<uint8_t>(clip.channels)};
 }
 
 }  // namespace
@@ -113,15 +106,14 @@ void SoundChannel::OpenStream() {
   const WavClip& clip = *clips_[kind];
   if (opening_) {
     // A stream still opening takes the latest effect in place of its own.
-    if (SameSpec(*clips_[opening_->kind], clip)) {
+    if (FormatOf(*clips_[opening_->kind]) == FormatOf(clip)) {
       opening_->kind = kind;
       opening_->asked = wantedAt_;
       return;
     }
     Drop(opening_);
   }
-  const pa_sample_spec spec = SpecOf(clip);
-  pa_stream* stream = pulse_.StreamNew(context_, "効果音", spec);
+  pa_stream* stream = pulse_.StreamNew(context_, "効果音", FormatOf(clip));
   if (!stream) {
     Report(pulse_.ContextErrno(context_));
     return;

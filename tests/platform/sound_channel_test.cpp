@@ -70,9 +70,7 @@ TEST_F(SoundChannelTest, EachEffectPlaysWholeOnTheServersDefaultOutputAndIsLetGo
     EXPECT_EQ(stream.heard, clips[kind]->samples) << "stream " << stream.id;
     EXPECT_FALSE(stream.namedDevice) << "stream " << stream.id << " named its output: the server cannot move it";
     EXPECT_EQ(stream.sink, "speakers");
-    EXPECT_EQ(stream.spec.format, PA_SAMPLE_S16LE);
-    EXPECT_EQ(stream.spec.rate, 22050u);
-    EXPECT_EQ(stream.spec.channels, 1);
+    EXPECT_EQ(stream.format, (platform::StreamFormat{PA_SAMPLE_S16LE, 22050, 1}));
     EXPECT_EQ(server.LiveStreams(), 0) << "a stream played out was kept open";
   }
   EXPECT_TRUE(server.ConnectionsNamingAServer().empty());

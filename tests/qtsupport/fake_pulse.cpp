@@ -278,17 +278,18 @@ void FakePulseServer::ContextUnref(pa_context* handle) {
   if (--context->refs == 0 && PA_CONTEXT_IS_GOOD(context->state)) context->state = PA_CONTEXT_TERMINATED;
 }
 
-pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const pa_sample_spec& spec) {
+pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const platform::StreamFormat& format) {
   std::lock_guard lock(mutex_);
   Context* context = Of(handle, "new stream");
-  if (!pa_sample_spec_valid(&spec)) {
+  if (!pa_sample_format_valid(format.sample) || !pa_sample_rate_valid(format.rate) ||
+      !pa_channels_valid(format.channels)) {
     context->error = PA_ERR_INVALID;
     return nullptr;
   }
   streams_.push_back(std::make_unique<Stream>());
   Stream& stream = *streams_.back();
   stream.record.id = static_cast<int>(streams_.size());
-  stream.record.spec = spec;
+  stream.record.format = format;
   stream.context = context;
   return HandleOf<pa_stream>(&stream);
 }

@@ -25,7 +25,7 @@ class FakePulseServer : public platform::PulseCalls {
 
   struct StreamRecord {
     int id = 0;  // streams are numbered from 1 in the order they were made
-    pa_sample_spec spec{};
+    platform::StreamFormat format;
     bool namedDevice = false;  // the client named an output when it connected
     std::string sink;          // where it plays now: empty until it does
     QByteArray heard;          // every byte written to it
@@ -67,7 +67,7 @@ class FakePulseServer : public platform::PulseCalls {
   int ContextErrno(pa_context* context) override;
   void ContextDisconnect(pa_context* context) override;
   void ContextUnref(pa_context* context) override;
-  pa_stream* StreamNew(pa_context* context, const char* name, const pa_sample_spec& spec) override;
+  pa_stream* StreamNew(pa_context* context, const char* name, const platform::StreamFormat& format) override;
   int StreamConnectPlayback(pa_stream* stream, const char* device, pa_stream_flags_t flags) override;
   pa_stream_state_t StreamState(pa_stream* stream) override;
   size_t StreamWritableSize(pa_stream* stream) override;

@@ -23,8 +23,7 @@ SoundChannel::~SoundChannel() { DropAll(); }
 
 void SoundChannel::Play(int kind) {
   if (kind < 0 || static_cast<size_t>(kind) >= clips_.size() || !clips_[kind]) return;
-  wanted_ = kind;
-  wantedAt_ = clock_();
+  wanted_ = Effect{kind, clock_()};
   Advance();
 }
 
@@ -32,22 +31,19 @@ void SoundChannel::Advance() {
   if (context_) {
     const pa_context_state_t state = pulse_.ContextState(context_);
     if (!PA_CONTEXT_IS_GOOD(state)) {
-      // The server went away, or never answered: whatever was asked of it is
-      // dropped, and the next effect connects anew.
-      const int error = pulse_.ContextErrno(context_);
-      DropAll();
-      wanted_.reset();
-      Report(error);
+      ConnectionLost();
+    } else if (state != PA_CONTEXT_READY) {
       return;
     }
-    if (state != PA_CONTEXT_READY) return;
   }
 
   if (opening_) {
+    Retarget();
     const pa_stream_state_t state = pulse_.StreamState(opening_->handle);
     if (state == PA_STREAM_READY) {
       reported_ = false;
-      if (Stale(opening_->asked)) {
+      if (wanted_ || Stale(opening_->effect.asked)) {
+        // Overtaken by an effect of another format, or too late to be heard.
         Drop(opening_);
       } else {
         // The cut: the effect before stops only now that this one can sound.
@@ -75,16 +71,33 @@ void SoundChannel::Advance() {
   }
 
   if (!wanted_) return;
-  if (Stale(wantedAt_)) {
+  if (Stale(wanted_->asked)) {
     wanted_.reset();
   } else if (!context_) {
     Connect();
-  } else {
+  } else if (!opening_) {
+    // Another format waits for the stream opening: one let go before the
+    // server answers could not be disconnected.
     OpenStream();
   }
 }
 
+void SoundChannel::ConnectionLost() {
+  // The server went away, or never answered: everything on the connection
+  // goes. The latest effect not yet heard connects anew, as the server may be
+  // back already, unless the connection lost was its own: one attempt an
+  // effect, never a loop of retries.
+  const int error = pulse_.ContextErrno(context_);
+  std::optional<Effect> unheard = wanted_;
+  if (!unheard && opening_) unheard = opening_->effect;
+  DropAll();
+  wanted_.reset();
+  if (unheard && !unheard->connected) wanted_ = unheard;
+  Report(error);
+}
+
 void SoundChannel::Connect() {
+  wanted_->connected = true;
   context_ = pulse_.ContextNew(loop_, "Koratsu");
   if (!context_) {
     wanted_.reset();
@@ -100,25 +113,21 @@ void SoundChannel::Connect() {
   }
 }
 
-void SoundChannel::OpenStream() {
-  const int kind = *wanted_;
+void SoundChannel::Retarget() {
+  if (!wanted_ || FormatOf(*clips_[wanted_->kind]) != FormatOf(*clips_[opening_->effect.kind])) return;
+  opening_->effect = *wanted_;
   wanted_.reset();
-  const WavClip& clip = *clips_[kind];
-  if (opening_) {
-    // A stream still opening takes the latest effect in place of its own.
-    if (FormatOf(*clips_[opening_->kind]) == FormatOf(clip)) {
-      opening_->kind = kind;
-      opening_->asked = wantedAt_;
-      return;
-    }
-    Drop(opening_);
-  }
-  pa_stream* stream = pulse_.StreamNew(context_, "効果音", FormatOf(clip));
+}
+
+void SoundChannel::OpenStream() {
+  const Effect effect = *wanted_;
+  wanted_.reset();
+  pa_stream* stream = pulse_.StreamNew(context_, "効果音", FormatOf(*clips_[effect.kind]));
   if (!stream) {
     Report(pulse_.ContextErrno(context_));
     return;
   }
-  opening_ = Stream{stream, kind, wantedAt_};
+  opening_ = Stream{stream, effect};
   // No output is named: the server plays it on its default output, and moves
   // it when the desktop's default changes.
   if (pulse_.StreamConnectPlayback(stream, nullptr, PA_STREAM_NOFLAGS) < 0) {
@@ -129,7 +138,7 @@ void SoundChannel::OpenStream() {
 }
 
 bool SoundChannel::Feed(Stream& stream) {
-  const WavClip& clip = *clips_[stream.kind];
+  const WavClip& clip = *clips_[stream.effect.kind];
   const size_t total = static_cast<size_t>(clip.samples.size());
   if (stream.written < total) {
     const size_t frame = static_cast<size_t>(clip.BytesPerFrame());
@@ -154,16 +163,18 @@ void SoundChannel::Drop(std::optional<Stream>& stream) {
     if (pulse_.OperationState(stream->drain) == PA_OPERATION_RUNNING) pulse_.OperationCancel(stream->drain);
     pulse_.OperationUnref(stream->drain);
   }
-  if (PA_STREAM_IS_GOOD(pulse_.StreamState(stream->handle))) pulse_.StreamDisconnect(stream->handle);
+  if (pulse_.StreamState(stream->handle) == PA_STREAM_READY) pulse_.StreamDisconnect(stream->handle);
   pulse_.StreamUnref(stream->handle);
   stream.reset();
 }
 
 void SoundChannel::DropAll() {
+  // The connection ends, and with it every stream on it: a stream still
+  // opening among them, which could not be disconnected on its own.
+  if (context_) pulse_.ContextDisconnect(context_);
   Drop(opening_);
   Drop(sounding_);
   if (!context_) return;
-  pulse_.ContextDisconnect(context_);
   pulse_.ContextUnref(context_);
   context_ = nullptr;
 }

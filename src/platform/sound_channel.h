@@ -38,19 +38,29 @@ class SoundChannel {
   void Advance();
 
  private:
-  struct Stream {
-    pa_stream* handle = nullptr;
+  // An effect asked for and not yet heard.
+  struct Effect {
     int kind = 0;
     std::chrono::steady_clock::time_point asked;
+    bool connected = false;  // a connection was made for it
+  };
+  struct Stream {
+    pa_stream* handle = nullptr;
+    Effect effect;
     size_t written = 0;
     pa_operation* drain = nullptr;
   };
 
+  void ConnectionLost();
   void Connect();
+  // The stream opening takes the effect wanted if it has the same format.
+  void Retarget();
   void OpenStream();
   // Writes what the server takes of the sounding effect; false once it has played out.
   bool Feed(Stream& stream);
   bool Stale(std::chrono::steady_clock::time_point asked) const;
+  // Never for a stream still opening on a live connection: libpulse cannot
+  // disconnect it, and the connection would keep it on the server.
   void Drop(std::optional<Stream>& stream);
   void DropAll();
   void Report(int error);
@@ -61,10 +71,9 @@ class SoundChannel {
   std::function<void(const std::string&)> report_;
   Clock clock_;
   pa_context* context_ = nullptr;
-  std::optional<Stream> opening_;   // the latest effect's stream, not yet ready
+  std::optional<Stream> opening_;   // a stream not yet ready: at most one at a time
   std::optional<Stream> sounding_;  // the effect being heard
-  std::optional<int> wanted_;       // an effect asked for that has no stream yet
-  std::chrono::steady_clock::time_point wantedAt_;
+  std::optional<Effect> wanted_;    // the latest effect, when no stream holds it yet
   bool reported_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <pulse/mainloop.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "qtsupport/fake_pulse.h"
@@ -11,11 +13,11 @@ namespace {
 
 using testing::FakePulseServer;
 
-platform::WavClip Clip(int bytes, char fill) {
+platform::WavClip Clip(int bytes, char fill, int rate = 22050, int channels = 1) {
   platform::WavClip clip;
   clip.sample = platform::WavClip::Sample::kInt16;
-  clip.rate = 22050;
-  clip.channels = 1;
+  clip.rate = rate;
+  clip.channels = channels;
   clip.samples = QByteArray(bytes, fill);
   return clip;
 }
@@ -27,6 +29,7 @@ class SoundChannelTest : public ::testing::Test {
   SoundChannelTest() {
     clips.push_back(Clip(12700, 'G'));  // longer than the server's buffer: fed in parts
     clips.push_back(Clip(2130, 'U'));
+    clips.push_back(Clip(9000, 'S', 44100, 2));  // another format
     channel = std::make_unique<platform::SoundChannel>(
         server, pa_mainloop_get_api(loop), clips, [this](const std::string& line) { reports.push_back(line); },
         [this] { return now; });
@@ -36,7 +39,14 @@ class SoundChannelTest : public ::testing::Test {
     pa_mainloop_free(loop);
     EXPECT_EQ(server.LiveStreams(), 0) << "a stream outlived the channel";
     EXPECT_EQ(server.LiveConnections(), 0) << "the connection outlived the channel";
+    EXPECT_EQ(server.LiveOperations(), 0) << "an operation was never let go";
     EXPECT_EQ(server.Misuses(), std::vector<std::string>{});
+  }
+
+  int Count(const std::string& event) const {
+    const auto events = server.Events();
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [&](const std::string& e) { return e.rfind(event + " ", 0) == 0; }));
   }
 
   // Lets the server's answers come and the channel take them up.
@@ -64,14 +74,16 @@ class SoundChannelTest : public ::testing::Test {
 };
 
 TEST_F(SoundChannelTest, EachEffectPlaysWholeOnTheServersDefaultOutputAndIsLetGoOnceHeard) {
-  for (int kind : {0, 1, 1, 0}) {
+  for (int kind : {0, 1, 2, 1, 0}) {
     Play(kind);
     const FakePulseServer::StreamRecord stream = Finished();
     EXPECT_EQ(stream.heard, clips[kind]->samples) << "stream " << stream.id;
     EXPECT_FALSE(stream.namedDevice) << "stream " << stream.id << " named its output: the server cannot move it";
     EXPECT_EQ(stream.sink, "speakers");
-    EXPECT_EQ(stream.format, (platform::StreamFormat{PA_SAMPLE_S16LE, 22050, 1}));
+    EXPECT_EQ(stream.format, (platform::StreamFormat{PA_SAMPLE_S16LE, static_cast<uint32_t>(clips[kind]->rate),
+                                                     static_cast<uint8_t>(clips[kind]->channels)}));
     EXPECT_EQ(server.LiveStreams(), 0) << "a stream played out was kept open";
+    EXPECT_EQ(server.LiveOperations(), 0) << "a drained stream's operation was kept";
   }
   EXPECT_TRUE(server.ConnectionsNamingAServer().empty());
   EXPECT_EQ(server.LiveConnections(), 1) << "one connection serves every effect";
@@ -96,8 +108,26 @@ TEST_F(SoundChannelTest, ANewEffectCutsTheOneSoundingOnlyOnceItCanSound) {
   Play(0);
   server.SetHung(false);
   Settle();
-  EXPECT_EQ(server.Events(), (std::vector<std::string>{"connect 1", "open 1", "play 1", "open 2", "play 2", "stop 1"}));
+  EXPECT_EQ(server.Events(), (std::vector<std::string>{"connect 1", "open 1", "play 1", "drain 1", "open 2", "play 2",
+                                                       "stop 1", "drain 2"}));
   EXPECT_EQ(Finished().heard, clips[0]->samples);
+}
+
+// libpulse cannot disconnect a stream before the server has answered it, and
+// one let go then would stay on the server, silent, for as long as the
+// connection lives.
+TEST_F(SoundChannelTest, AnEffectOfAnotherFormatWaitsForTheStreamOpeningAndLeavesNothingOnTheServer) {
+  Play(0);
+  server.SetHung(true);
+  Play(1);
+  for (int kind : {2, 1, 2, 0, 2}) Play(kind);
+  EXPECT_EQ(server.Streams().size(), 2u) << "streams piled up while the server was hung";
+  server.SetHung(false);
+  Settle();
+  EXPECT_EQ(Finished().heard, clips[2]->samples) << "the latest effect";
+  EXPECT_TRUE(server.Streams()[1].heard.isEmpty()) << "an effect overtaken was heard";
+  EXPECT_EQ(server.LiveConnections(), 1);
+  EXPECT_EQ(server.LiveStreams(), 0) << "a stream the channel no longer plays is still on the server";
 }
 
 TEST_F(SoundChannelTest, AfterAnOutageOfAnyLengthTheNextEffectSoundsOnceTheServerIsBack) {
@@ -123,6 +153,41 @@ TEST_F(SoundChannelTest, AfterAnOutageOfAnyLengthTheNextEffectSoundsOnceTheServe
   EXPECT_EQ(Finished().heard, clips[0]->samples);
   ASSERT_EQ(reports.size(), 2u) << "one line for each outage";
   EXPECT_NE(reports[0].find("sound output failed"), std::string::npos) << reports[0];
+}
+
+TEST_F(SoundChannelTest, AnEffectAskedForAsTheConnectionIsLostConnectsAnewOnce) {
+  Play(0);
+  Finished();
+  // The server restarts, and its hang-up and the next effect are taken up
+  // in the same turn of the loop.
+  server.SetUp(false);
+  server.SetUp(true);
+  ASSERT_GT(pa_mainloop_iterate(loop, 0, nullptr), 0);
+  Play(1);
+  EXPECT_EQ(Finished().heard, clips[1]->samples) << "the effect asked for as the server came back was lost";
+
+  // Restarted as a stream opens: the effect goes to the next connection.
+  server.SetHung(true);
+  Play(0);
+  server.SetUp(false);
+  server.SetUp(true);
+  server.SetHung(false);
+  Settle();
+  EXPECT_EQ(Finished().heard, clips[0]->samples) << "the effect opening as the server restarted was lost";
+
+  // Lost before it answered, an effect's own connection is not tried again;
+  // refused, each effect costs one attempt.
+  server.SetUp(false);
+  Settle();
+  server.SetUp(true);
+  server.SetHung(true);
+  const int connects = Count("connect");
+  Play(1);
+  server.SetUp(false);
+  Settle();
+  for (int kind : {0, 1, 0}) Play(kind);
+  EXPECT_EQ(Count("connect") - connects, 4) << "one attempt for each effect asked for";
+  EXPECT_EQ(reports.size(), 3u) << "one line for each outage";
 }
 
 TEST_F(SoundChannelTest, WithoutAnOutputNothingPlaysUntilOneIsThere) {
@@ -153,7 +218,20 @@ TEST_F(SoundChannelTest, AHungServerGetsOneConnectionAndOnlyEffectsStillDue) {
   Settle();
   EXPECT_TRUE(server.Streams().empty()) << "an effect played long after its moment";
   Play(0);
-  EXPECT_EQ(Finished().heard, clips[0]->samples);
+
+  // Hung as the next effect opens, until it is too late for it: the coin
+  // sounds on, uncut.
+  server.SetHung(true);
+  Play(1);
+  now += platform::SoundChannel::kLongestWait + std::chrono::milliseconds(1);
+  server.SetHung(false);
+  Settle();
+  ASSERT_EQ(server.Streams().size(), 2u);
+  EXPECT_TRUE(server.Streams()[1].heard.isEmpty()) << "an effect played long after its moment";
+  EXPECT_EQ(server.LiveStreams(), 1) << "the late stream was kept";
+  server.PlayOut();
+  Settle();
+  EXPECT_EQ(server.Streams()[0].heard, clips[0]->samples) << "the coin was cut by an effect too late to sound";
 
   // Hung while a stream opens, and while one sounds; the channel ends anyway.
   server.SetHung(true);

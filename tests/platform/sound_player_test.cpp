@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <map>
 #include <optional>
 #include <thread>
 #include <gtest/gtest.h>
@@ -70,12 +71,17 @@ class SoundPlayerThreadTest : public ::testing::Test {
 
 TEST_F(SoundPlayerThreadTest, ThePlaysNeverWaitAndTheLatestGoesFirstOnceTheServerAnswers) {
   server.SetHung(true);
-  QElapsedTimer clock;
-  clock.start();
-  Player().Play(1);
+  platform::SoundPlayer& player = Player();
+  std::chrono::nanoseconds playing{0};
+  const auto play = [&](int kind) {
+    const auto start = std::chrono::steady_clock::now();
+    player.Play(kind);
+    playing += std::chrono::steady_clock::now() - start;
+  };
+  play(1);
   ASSERT_TRUE(WaitFor([&] { return server.LiveConnections() == 1; }));
-  for (int kind : {1, 1, 0}) Player().Play(kind);
-  EXPECT_LT(clock.elapsed(), 100) << "a play waited for the server";
+  for (int kind : {1, 1, 0}) play(kind);
+  EXPECT_LT(playing, std::chrono::milliseconds(100)) << "a play waited for the server";
   testing::ProcessEvents(50);
   EXPECT_EQ(server.LiveConnections(), 1);
   server.SetHung(false);
@@ -122,20 +128,42 @@ TEST_F(SoundPlayerThreadTest, ThePlayerEndsAtOnceWithTheServerHungAndLetsEveryth
   EXPECT_EQ(server.Misuses(), std::vector<std::string>{});
 }
 
-// The game quits as an effect starts: every quit ends at once, whichever
-// step of the play the sound thread has reached.
-TEST(SoundPlayerQuitTest, QuitsRightAfterAPlayEndAtOnce) {
+// The game quits as an effect starts, the server hung at one step of the
+// play, with more plays on their way: every quit ends at once and leaves
+// nothing on the server.
+TEST(SoundPlayerQuitTest, AQuitAtEachStepOfAPlayEndsAtOnceAndLeavesNothingBehind) {
+  using Step = FakePulseServer::Step;
+  const std::pair<Step, std::string> steps[] = {
+      {Step::kConnect, "connect"}, {Step::kOpen, "open"}, {Step::kWrite, "play"}, {Step::kDrain, "drain"}};
   testing::FreshState state;
   FakePulseServer server;
-  std::optional<platform::SoundPlayer> player;
+  std::map<std::string, int> reached;
   for (int i = 0; i < 100; ++i) {
-    player.emplace(server);
-    for (int play = 0; play < i % 8; ++play) player->Play(play % 2);
-    std::this_thread::sleep_for(std::chrono::microseconds(i * 20));
+    const auto& [step, event] = steps[i % 4];
+    SCOPED_TRACE("quit " + std::to_string(i) + " at " + event);
+    server.SetHung(false);
+    server.HangAt(step);
+    const size_t before = server.Events().size();
+    // The furthest step of this player's play the server has heard of.
+    const auto furthest = [&] {
+      const auto events = server.Events();
+      int last = -1;
+      for (size_t e = before; e < events.size(); ++e)
+        for (int n = 0; n < 4; ++n)
+          if (events[e].rfind(steps[n].second + " ", 0) == 0) last = std::max(last, n);
+      return last < 0 ? std::string() : steps[last].second;
+    };
+    std::optional<platform::SoundPlayer> player(std::in_place, server);
+    player->Play(i % 2);
+    ASSERT_TRUE(WaitFor([&] { return furthest() == event; }));
+    for (int play = 0; play < i % 3; ++play) player->Play(play % 2);
     WithinOrAbort(std::chrono::seconds(5), "a quit right after a play", [&] { player.reset(); });
+    ++reached[furthest()];
+    EXPECT_EQ(server.LiveStreams(), 0);
+    EXPECT_EQ(server.LiveConnections(), 0);
+    EXPECT_EQ(server.LiveOperations(), 0);
   }
-  EXPECT_EQ(server.LiveStreams(), 0);
-  EXPECT_EQ(server.LiveConnections(), 0);
+  EXPECT_EQ(reached, (std::map<std::string, int>{{"connect", 25}, {"open", 25}, {"play", 25}, {"drain", 25}}));
   EXPECT_EQ(server.Misuses(), std::vector<std::string>{});
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/mainloop-api.h>
+#include <pulse/sample.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,6 +90,11 @@ void FakePulseServer::SetDefaultSink(std::string sink) {
   });
 }
 
+void FakePulseServer::HangAt(Step step) {
+  std::lock_guard lock(mutex_);
+  hangAt_ = step;
+}
+
 void FakePulseServer::PlayOut() {
   std::lock_guard lock(mutex_);
   Answer([this] {
@@ -124,7 +130,14 @@ int FakePulseServer::LiveConnections() const {
 
 int FakePulseServer::LiveStreams() const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(streams_.begin(), streams_.end(), [](const auto& s) { return s->refs > 0; }));
+  return static_cast<int>(std::count_if(streams_.begin(), streams_.end(),
+                                        [](const auto& s) { return s->refs > 0 || PA_STREAM_IS_GOOD(s->state); }));
+}
+
+int FakePulseServer::LiveOperations() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(
+      std::count_if(operations_.begin(), operations_.end(), [](const auto& o) { return o->refs > 0; }));
 }
 
 int FakePulseServer::Playing() const {
@@ -155,6 +168,19 @@ void FakePulseServer::OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event
   std::vector<std::function<void()>> due;
   due.swap(server.due_);
   for (auto& answer : due) answer();
+}
+
+void FakePulseServer::OnLoopGone(pa_mainloop_api* loop, pa_io_event*, void* self) {
+  // A loop made later at the same address must be watched anew.
+  auto& server = *static_cast<FakePulseServer*>(self);
+  std::lock_guard lock(server.mutex_);
+  server.loops_.erase(loop);
+}
+
+void FakePulseServer::HangIf(Step step) {
+  if (hangAt_ != step) return;
+  hangAt_.reset();
+  hung_ = true;
 }
 
 void FakePulseServer::Answer(std::function<void()> answer) {
@@ -225,7 +251,10 @@ std::string FakePulseServer::Name(const Stream& stream) const { return std::to_s
 pa_context* FakePulseServer::ContextNew(pa_mainloop_api* loop, const char*) {
   std::lock_guard lock(mutex_);
   Called();
-  if (loops_.insert(loop).second && wake_[0] >= 0) loop->io_new(loop, wake_[0], PA_IO_EVENT_INPUT, &OnWake, this);
+  if (wake_[0] >= 0 && loops_.insert(loop).second) {
+    pa_io_event* watch = loop->io_new(loop, wake_[0], PA_IO_EVENT_INPUT, &OnWake, this);
+    loop->io_set_destroy(watch, &OnLoopGone);
+  }
   contexts_.push_back(std::make_unique<Context>());
   contexts_.back()->id = static_cast<int>(contexts_.size());
   return HandleOf<pa_context>(contexts_.back().get());
@@ -241,6 +270,7 @@ int FakePulseServer::ContextConnect(pa_context* handle, const char* server, pa_c
     return -1;
   }
   events_.push_back("connect " + std::to_string(context->id));
+  HangIf(Step::kConnect);
   // No server listening: the library finds no socket and fails at once.
   if (!up_) {
     Fail(*context, PA_ERR_CONNECTIONREFUSED);
@@ -275,7 +305,10 @@ void FakePulseServer::ContextUnref(pa_context* handle) {
   std::lock_guard lock(mutex_);
   Context* context = Of(handle, "unref");
   // The library ends a connection whose last reference goes.
-  if (--context->refs == 0 && PA_CONTEXT_IS_GOOD(context->state)) context->state = PA_CONTEXT_TERMINATED;
+  if (--context->refs == 0 && PA_CONTEXT_IS_GOOD(context->state)) {
+    context->state = PA_CONTEXT_TERMINATED;
+    EndStreamsOf(*context, PA_STREAM_TERMINATED);
+  }
 }
 
 pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const platform::StreamFormat& format) {
@@ -304,6 +337,7 @@ int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device
   stream->record.namedDevice = device != nullptr;
   stream->state = PA_STREAM_CREATING;
   events_.push_back("open " + Name(*stream));
+  HangIf(Step::kOpen);
   const std::string asked = device ? device : "";
   Answer([this, stream, asked] {
     if (stream->state != PA_STREAM_CREATING) return;
@@ -338,7 +372,14 @@ int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t byt
     stream->context->error = PA_ERR_BADSTATE;
     return -1;
   }
+  const pa_sample_spec spec{stream->record.format.sample, stream->record.format.rate, stream->record.format.channels};
+  if (bytes % pa_frame_size(&spec) != 0) {
+    misuses_.push_back("a write of part of a frame to stream " + Name(*stream));
+    stream->context->error = PA_ERR_INVALID;
+    return -1;
+  }
   if (bytes > kBuffer - stream->unread) misuses_.push_back("more written than the server asked for");
+  HangIf(Step::kWrite);
   stream->record.heard.append(static_cast<const char*>(data), static_cast<qsizetype>(bytes));
   stream->unread += bytes;
   Answer([stream] { stream->unread = 0; });
@@ -351,6 +392,8 @@ pa_operation* FakePulseServer::StreamDrain(pa_stream* handle) {
   if (stream->state != PA_STREAM_READY) return nullptr;
   operations_.push_back(std::make_unique<Operation>());
   stream->drain = operations_.back().get();
+  events_.push_back("drain " + Name(*stream));
+  HangIf(Step::kDrain);
   if (stream->toTheEnd) Answer([this, stream] { Drained(*stream); });
   return HandleOf<pa_operation>(stream->drain);
 }
@@ -358,17 +401,22 @@ pa_operation* FakePulseServer::StreamDrain(pa_stream* handle) {
 void FakePulseServer::StreamDisconnect(pa_stream* handle) {
   std::lock_guard lock(mutex_);
   Stream* stream = Of(handle, "disconnect");
-  if (!PA_STREAM_IS_GOOD(stream->state)) return;
+  // Refused until the server has answered the stream's opening.
+  if (stream->state != PA_STREAM_READY) {
+    misuses_.push_back("a disconnect of stream " + Name(*stream) + ", not ready");
+    stream->context->error = PA_ERR_BADSTATE;
+    return;
+  }
   events_.push_back("stop " + Name(*stream));
   End(*stream, PA_STREAM_TERMINATED);
 }
 
 void FakePulseServer::StreamUnref(pa_stream* handle) {
   std::lock_guard lock(mutex_);
-  Stream* stream = Of(handle, "unref");
-  // The connection keeps a stream that is still on it; it plays on.
-  if (--stream->refs == 0 && PA_STREAM_IS_GOOD(stream->state))
-    misuses_.push_back("stream " + Name(*stream) + " let go still connected");
+  // The connection keeps a stream still on it until the connection ends,
+  // and LiveStreams counts it: one still opening plays on once the server
+  // answers.
+  --Of(handle, "unref")->refs;
 }
 
 pa_operation_state_t FakePulseServer::OperationState(pa_operation* handle) {

@@ -3,12 +3,15 @@
 // libpulse. It answers on the thread that turns the client's main loop, as a
 // real server's replies arrive there, and only while it is up and not hung:
 // a hung server holds its answers until it is released. Handles stay valid
-// for the fake's life, so that a call on one already let go is caught.
+// for the fake's life, so that a call on one already let go is caught. It
+// refuses what libpulse refuses, and counts what a client leaves behind.
+// One client loop at a time watches it.
 
 #include <QByteArray>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,8 +23,13 @@ namespace koratsu::testing {
 
 class FakePulseServer : public platform::PulseCalls {
  public:
-  // What a stream takes before the server asks for more.
-  static constexpr size_t kBuffer = 4096;
+  // What a stream takes before the server asks for more. Odd, so a whole
+  // number of frames only of 8-bit mono: a client must cut its writes to
+  // whole frames itself, as libpulse refuses part of a frame.
+  static constexpr size_t kBuffer = 4095;
+
+  // The requests a server can hang at.
+  enum class Step { kConnect, kOpen, kWrite, kDrain };
 
   struct StreamRecord {
     int id = 0;  // streams are numbered from 1 in the order they were made
@@ -44,18 +52,21 @@ class FakePulseServer : public platform::PulseCalls {
   // The server's default output; empty, there is none and a stream fails.
   // Streams that named no output move to the new default.
   void SetDefaultSink(std::string sink);
+  // Hangs as the next request of `step` comes, before answering it.
+  void HangAt(Step step);
   // Every stream sounding now plays to its end: it drains once it has
   // been given its last byte.
   void PlayOut();
 
   // What happened, in order: "connect N" and "lost N" of connections,
-  // "open N", "play N" (ready), "stop N" (by the client), "drained N",
-  // "failed N" of streams.
+  // "open N", "play N" (ready), "drain N" (asked for), "stop N" (by the
+  // client), "drained N", "failed N" of streams.
   std::vector<std::string> Events() const;
   std::vector<StreamRecord> Streams() const;
   std::vector<std::string> ConnectionsNamingAServer() const;
   int LiveConnections() const;  // connections not let go
-  int LiveStreams() const;      // streams not let go
+  int LiveStreams() const;      // streams not let go, or let go but still on the server
+  int LiveOperations() const;   // operations not let go
   int Playing() const;          // streams ready on an output, not stopped
   std::set<std::thread::id> Threads() const;  // every call's thread
   std::vector<std::string> Misuses() const;   // calls the real library would refuse or crash on
@@ -85,6 +96,8 @@ class FakePulseServer : public platform::PulseCalls {
   struct Operation;
 
   static void OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self);
+  static void OnLoopGone(pa_mainloop_api* loop, pa_io_event*, void* self);
+  void HangIf(Step step);
   // An answer of the server's, given on the loop's thread once it is due.
   void Answer(std::function<void()> answer);
   void Wake();
@@ -104,6 +117,7 @@ class FakePulseServer : public platform::PulseCalls {
   std::set<pa_mainloop_api*> loops_;
   bool up_ = true;
   bool hung_ = false;
+  std::optional<Step> hangAt_;
   std::string sink_ = "speakers";
   std::vector<std::function<void()>> due_;
   std::vector<std::function<void()>> held_;

@@ -372,8 +372,8 @@ int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t byt
     stream->context->error = PA_ERR_BADSTATE;
     return -1;
   }
-  const pa_sample_spec spec{stream->record.format.sample, stream->record.format.rate, stream->record.format.channels};
-  if (bytes % pa_frame_size(&spec) != 0) {
+  const platform::StreamFormat& format = stream->record.format;
+  if (bytes % (pa_sample_size_of_format(format.sample) * format.channels) != 0) {
     misuses_.push_back("a write of part of a frame to stream " + Name(*stream));
     stream->context->error = PA_ERR_INVALID;
     return -1;

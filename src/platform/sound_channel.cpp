@@ -9,9 +9,12 @@ namespace koratsu::platform {
 namespace {
 
 StreamFormat FormatOf(const WavClip& clip) {
-  return {clip.sample == WavClip::Sample::kUInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, static_cast<uint32_t>(clip.rate),
-          static_cast<uint8_t>(clip.channels)};
+  return {PA_SAMPLE_S16LE, static_cast<uint32_t>(clip.rate), static_cast<uint8_t>(clip.channels)};
 }
+
+// The largest buffer either server grants a stream: an effect longer than
+// this is handed over in parts as the server asks for them.
+constexpr size_t kLargestBuffer = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -53,8 +56,15 @@ void SoundChannel::Advance() {
       }
     } else if (!PA_STREAM_IS_GOOD(state)) {
       const int error = pulse_.ContextErrno(context_);
-      Drop(opening_);
-      Report(error);
+      if (error == PA_ERR_TIMEOUT) {
+        // The library gave up waiting for the server, which still makes the
+        // stream once it answers, fed by nobody: only the end of the
+        // connection takes it away with it.
+        ConnectionLost();
+      } else {
+        Drop(opening_);
+        Report(error);
+      }
     }
   }
 
@@ -122,15 +132,19 @@ void SoundChannel::Retarget() {
 void SoundChannel::OpenStream() {
   const Effect effect = *wanted_;
   wanted_.reset();
-  pa_stream* stream = pulse_.StreamNew(context_, "効果音", FormatOf(*clips_[effect.kind]));
+  const WavClip& clip = *clips_[effect.kind];
+  pa_stream* stream = pulse_.StreamNew(context_, "効果音", FormatOf(clip));
   if (!stream) {
     Report(pulse_.ContextErrno(context_));
     return;
   }
   opening_ = Stream{stream, effect};
   // No output is named: the server plays it on its default output, and moves
-  // it when the desktop's default changes.
-  if (pulse_.StreamConnectPlayback(stream, nullptr, PA_STREAM_NOFLAGS) < 0) {
+  // it when the desktop's default changes. Its buffer holds the whole effect,
+  // which is handed over in one write once the stream is ready: a sound
+  // thread late to the server's next request cannot break it.
+  const auto target = static_cast<uint32_t>(std::min(static_cast<size_t>(clip.samples.size()), kLargestBuffer));
+  if (pulse_.StreamConnectPlayback(stream, nullptr, target, PA_STREAM_NOFLAGS) < 0) {
     const int error = pulse_.ContextErrno(context_);
     Drop(opening_);
     Report(error);

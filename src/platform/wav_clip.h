@@ -9,14 +9,14 @@
 
 namespace koratsu::platform {
 
+// Samples are always signed 16-bit little-endian: an 8-bit file is widened
+// as it is read, since an output given 8-bit samples may click at full scale.
 struct WavClip {
-  enum class Sample { kUInt8, kInt16 };  // little-endian, as WAV stores them
-  Sample sample = Sample::kInt16;
   int rate = 0;  // frames a second
   int channels = 0;
   QByteArray samples;
 
-  int BytesPerFrame() const { return channels * (sample == Sample::kUInt8 ? 1 : 2); }
+  int BytesPerFrame() const { return channels * 2; }
 };
 
 // The lowest and highest sample rates an output is asked to play.

@@ -15,7 +15,6 @@ using testing::FakePulseServer;
 
 platform::WavClip Clip(int bytes, char fill, int rate = 22050, int channels = 1) {
   platform::WavClip clip;
-  clip.sample = platform::WavClip::Sample::kInt16;
   clip.rate = rate;
   clip.channels = channels;
   clip.samples = QByteArray(bytes, fill);
@@ -27,7 +26,7 @@ platform::WavClip Clip(int bytes, char fill, int rate = 22050, int channels = 1)
 class SoundChannelTest : public ::testing::Test {
  protected:
   SoundChannelTest() {
-    clips.push_back(Clip(12700, 'G'));  // longer than the server's buffer: fed in parts
+    clips.push_back(Clip(12700, 'G'));  // longer than the server's default buffer
     clips.push_back(Clip(2130, 'U'));
     clips.push_back(Clip(9000, 'S', 44100, 2));  // another format
     channel = std::make_unique<platform::SoundChannel>(
@@ -78,6 +77,9 @@ TEST_F(SoundChannelTest, EachEffectPlaysWholeOnTheServersDefaultOutputAndIsLetGo
     Play(kind);
     const FakePulseServer::StreamRecord stream = Finished();
     EXPECT_EQ(stream.heard, clips[kind]->samples) << "stream " << stream.id;
+    // Handed over whole as the stream is ready, the effect never waits on
+    // the sound thread to be on time for the server's next request.
+    EXPECT_EQ(stream.writes, 1) << "stream " << stream.id << " was written in parts";
     EXPECT_FALSE(stream.namedDevice) << "stream " << stream.id << " named its output: the server cannot move it";
     EXPECT_EQ(stream.sink, "speakers");
     EXPECT_EQ(stream.format, (platform::StreamFormat{PA_SAMPLE_S16LE, static_cast<uint32_t>(clips[kind]->rate),
@@ -96,6 +98,16 @@ TEST_F(SoundChannelTest, EachEffectPlaysWholeOnTheServersDefaultOutputAndIsLetGo
   Play(1);
   EXPECT_EQ(Finished().sink, "headphones");
   EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(SoundChannelTest, WhereTheServerGrantsLessThanTheWholeEffectItIsHandedOverInWholeFrames) {
+  server.SetLargestBuffer(4095);  // a whole number of frames of none of the clips
+  for (int kind : {0, 2, 1}) {
+    Play(kind);
+    const FakePulseServer::StreamRecord stream = Finished();
+    EXPECT_EQ(stream.heard, clips[kind]->samples) << "stream " << stream.id;
+  }
+  EXPECT_EQ(server.Streams()[0].writes, 4);
 }
 
 TEST_F(SoundChannelTest, ANewEffectCutsTheOneSoundingOnlyOnceItCanSound) {
@@ -188,6 +200,62 @@ TEST_F(SoundChannelTest, AnEffectAskedForAsTheConnectionIsLostConnectsAnewOnce) 
   for (int kind : {0, 1, 0}) Play(kind);
   EXPECT_EQ(Count("connect") - connects, 4) << "one attempt for each effect asked for";
   EXPECT_EQ(reports.size(), 3u) << "one line for each outage";
+}
+
+// libpulse gives up on a stream the server has not answered in 30 s, and
+// the server, answering later, still makes it: only the end of its
+// connection takes it away.
+TEST_F(SoundChannelTest, AStreamTheLibraryGivesUpOnEndsItsConnectionSoNothingOfItStaysOnTheServer) {
+  const auto replyTimeout = std::chrono::seconds(30);
+  Play(0);
+  Finished();
+  // Stopped while an Up opens, past the library's timeout, then continued.
+  server.SetHung(true);
+  Play(1);
+  now += replyTimeout;
+  server.ReplyTimeout();
+  Settle();
+  server.SetHung(false);
+  Settle();
+  EXPECT_EQ(Count("timed out"), 1);
+  EXPECT_EQ(server.LiveStreams(), 0) << "the stream given up on stays on the server";
+  EXPECT_EQ(server.LiveConnections(), 0) << "an effect long past its moment connected anew";
+  Play(0);
+  EXPECT_EQ(Finished().heard, clips[0]->samples) << "the next coin after the stall";
+
+  // An Up asked for just before the library gives up goes to a new
+  // connection, once: given up on again, it is dropped.
+  server.SetHung(true);
+  Play(1);
+  now += replyTimeout;
+  Play(1);
+  const int connects = Count("connect");
+  server.ReplyTimeout();
+  Settle();
+  EXPECT_EQ(Count("connect") - connects, 1);
+  server.ReplyTimeout();
+  Settle();
+  EXPECT_EQ(Count("connect") - connects, 1) << "an effect connected again and again";
+  server.SetHung(false);
+  Settle();
+  EXPECT_EQ(server.LiveStreams(), 0) << "a stream given up on stays on the server";
+
+  // Answering before the effect's moment has passed, the new connection plays it.
+  Play(0);
+  Finished();
+  server.SetHung(true);
+  Play(0);
+  now += replyTimeout;
+  Play(1);
+  server.ReplyTimeout();
+  Settle();
+  server.SetHung(false);
+  Settle();
+  EXPECT_EQ(Finished().heard, clips[1]->samples);
+  EXPECT_EQ(Count("made"), 0) << "the server made a stream nobody feeds";
+  EXPECT_EQ(server.LiveStreams(), 0);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_NE(reports[0].find("Timeout"), std::string::npos) << reports[0];
 }
 
 TEST_F(SoundChannelTest, WithoutAnOutputNothingPlaysUntilOneIsThere) {

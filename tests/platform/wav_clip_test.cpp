@@ -33,13 +33,15 @@ TEST(WavClipTest, TheGeneratedSoundsReadAsTheirSamples) {
     ASSERT_TRUE(clip) << name;
     EXPECT_EQ(clip->rate, 22050);
     EXPECT_EQ(clip->channels, 1);
-    EXPECT_EQ(clip->sample, platform::WavClip::Sample::kInt16);
     EXPECT_EQ(clip->samples, bytes.mid(44)) << name;
   }
 }
 
 TEST(WavClipTest, ReadsWhatItCanPlayAndRefusesTheRest) {
   const QByteArray samples("\x01\x02\x03\x04\x05\x06", 6);
+  // 8-bit samples are unsigned, silence at 0x80; they read as 16-bit.
+  const QByteArray bytes("\x00\x80\xFF\x01", 4);
+  const QByteArray widened("\x00\x80\x00\x00\x00\x7F\x00\x81", 8);
   struct Case {
     const char* what;
     QByteArray file;
@@ -47,7 +49,8 @@ TEST(WavClipTest, ReadsWhatItCanPlayAndRefusesTheRest) {
   };
   const Case cases[] = {
       {"16-bit mono", Riff(Fmt(1, 1, 22050, 16) + Chunk("data", samples)), samples},
-      {"8-bit stereo", Riff(Fmt(1, 2, 11025, 8) + Chunk("data", samples)), samples},
+      {"8-bit mono, as 16-bit", Riff(Fmt(1, 1, 11025, 8) + Chunk("data", bytes)), widened},
+      {"8-bit stereo with half a frame over, as 16-bit", Riff(Fmt(1, 2, 11025, 8) + Chunk("data", bytes.left(3))), widened.left(4)},
       {"the lowest rate", Riff(Fmt(1, 1, 8000, 16) + Chunk("data", samples)), samples},
       {"the highest rate", Riff(Fmt(1, 1, 192000, 16) + Chunk("data", samples)), samples},
       {"1 Hz", Riff(Fmt(1, 1, 1, 16) + Chunk("data", samples)), {}},

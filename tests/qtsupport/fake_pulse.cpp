@@ -1,6 +1,7 @@
 #include "qtsupport/fake_pulse.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <pulse/error.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/sample.h>
@@ -25,6 +26,8 @@ struct FakePulseServer::Stream {
   size_t unread = 0;  // written, not yet taken by the server
   Operation* drain = nullptr;
   bool toTheEnd = false;  // plays out whatever it is given
+  bool givenUp = false;   // the client's library stopped waiting for it to open
+  bool orphan = false;    // made by the server after that: fed by nobody
 };
 
 struct FakePulseServer::Operation {
@@ -95,6 +98,29 @@ void FakePulseServer::HangAt(Step step) {
   hangAt_ = step;
 }
 
+void FakePulseServer::ReplyTimeout() {
+  std::lock_guard lock(mutex_);
+  for (auto& context : contexts_)
+    if (context->state == PA_CONTEXT_CONNECTING) Fail(*context, PA_ERR_TIMEOUT);
+  for (auto& stream : streams_) {
+    if (stream->state == PA_STREAM_CREATING) {
+      stream->givenUp = true;
+      stream->context->error = PA_ERR_TIMEOUT;
+      stream->state = PA_STREAM_FAILED;
+      events_.push_back("timed out " + Name(*stream));
+    }
+    if (stream->drain && stream->drain->state == PA_OPERATION_RUNNING) {
+      stream->context->error = PA_ERR_TIMEOUT;
+      stream->drain->state = PA_OPERATION_DONE;
+    }
+  }
+}
+
+void FakePulseServer::SetLargestBuffer(size_t bytes) {
+  std::lock_guard lock(mutex_);
+  largestBuffer_ = bytes;
+}
+
 void FakePulseServer::PlayOut() {
   std::lock_guard lock(mutex_);
   Answer([this] {
@@ -130,8 +156,9 @@ int FakePulseServer::LiveConnections() const {
 
 int FakePulseServer::LiveStreams() const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(streams_.begin(), streams_.end(),
-                                        [](const auto& s) { return s->refs > 0 || PA_STREAM_IS_GOOD(s->state); }));
+  return static_cast<int>(std::count_if(streams_.begin(), streams_.end(), [](const auto& s) {
+    return s->refs > 0 || PA_STREAM_IS_GOOD(s->state) || s->orphan;
+  }));
 }
 
 int FakePulseServer::LiveOperations() const {
@@ -149,6 +176,11 @@ int FakePulseServer::Playing() const {
 std::set<std::thread::id> FakePulseServer::Threads() const {
   std::lock_guard lock(mutex_);
   return threads_;
+}
+
+clockid_t FakePulseServer::LastCallersCpuClock() const {
+  std::lock_guard lock(mutex_);
+  return lastCallersClock_;
 }
 
 std::vector<std::string> FakePulseServer::Misuses() const {
@@ -197,7 +229,10 @@ void FakePulseServer::Wake() {
   if (wake_[1] >= 0 && write(wake_[1], "x", 1) < 0) return;
 }
 
-void FakePulseServer::Called() { threads_.insert(std::this_thread::get_id()); }
+void FakePulseServer::Called() {
+  threads_.insert(std::this_thread::get_id());
+  pthread_getcpuclockid(pthread_self(), &lastCallersClock_);
+}
 
 FakePulseServer::Context* FakePulseServer::Of(pa_context* handle, const char* call) {
   Called();
@@ -228,8 +263,11 @@ void FakePulseServer::Fail(Context& context, int error) {
 }
 
 void FakePulseServer::EndStreamsOf(const Context& context, pa_stream_state_t state) {
-  for (auto& stream : streams_)
-    if (stream->context == &context && PA_STREAM_IS_GOOD(stream->state)) End(*stream, state);
+  for (auto& stream : streams_) {
+    if (stream->context != &context) continue;
+    if (PA_STREAM_IS_GOOD(stream->state)) End(*stream, state);
+    stream->orphan = false;  // the server drops every stream of a connection that ends
+  }
 }
 
 void FakePulseServer::End(Stream& stream, pa_stream_state_t state) {
@@ -327,7 +365,8 @@ pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const pla
   return HandleOf<pa_stream>(&stream);
 }
 
-int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device, pa_stream_flags_t) {
+int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device, uint32_t target,
+                                           pa_stream_flags_t) {
   std::lock_guard lock(mutex_);
   Stream* stream = Of(handle, "connect playback");
   if (stream->context->state != PA_CONTEXT_READY || stream->state != PA_STREAM_UNCONNECTED) {
@@ -335,13 +374,22 @@ int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device
     return -1;
   }
   stream->record.namedDevice = device != nullptr;
+  const platform::StreamFormat& format = stream->record.format;
+  const size_t frame = pa_sample_size_of_format(format.sample) * format.channels;
+  const size_t asked = target != static_cast<uint32_t>(-1)
+                           ? target
+                           : format.rate * kDefaultBufferMilliseconds / 1000 * frame;
+  stream->record.buffer = std::min(asked, largestBuffer_);
   stream->state = PA_STREAM_CREATING;
   events_.push_back("open " + Name(*stream));
   HangIf(Step::kOpen);
-  const std::string asked = device ? device : "";
-  Answer([this, stream, asked] {
+  Answer([this, stream, device = std::string(device ? device : "")] {
+    if (stream->givenUp && PA_CONTEXT_IS_GOOD(stream->context->state)) {
+      stream->orphan = true;
+      events_.push_back("made " + Name(*stream));
+    }
     if (stream->state != PA_STREAM_CREATING) return;
-    const std::string sink = asked.empty() ? sink_ : asked;
+    const std::string sink = device.empty() ? sink_ : device;
     if (sink.empty()) {
       stream->context->error = PA_ERR_NOENTITY;
       End(*stream, PA_STREAM_FAILED);
@@ -362,7 +410,7 @@ pa_stream_state_t FakePulseServer::StreamState(pa_stream* handle) {
 size_t FakePulseServer::StreamWritableSize(pa_stream* handle) {
   std::lock_guard lock(mutex_);
   Stream* stream = Of(handle, "writable size");
-  return stream->state == PA_STREAM_READY ? kBuffer - stream->unread : 0;
+  return stream->state == PA_STREAM_READY ? stream->record.buffer - stream->unread : 0;
 }
 
 int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t bytes) {
@@ -378,9 +426,10 @@ int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t byt
     stream->context->error = PA_ERR_INVALID;
     return -1;
   }
-  if (bytes > kBuffer - stream->unread) misuses_.push_back("more written than the server asked for");
+  if (bytes > stream->record.buffer - stream->unread) misuses_.push_back("more written than the server asked for");
   HangIf(Step::kWrite);
   stream->record.heard.append(static_cast<const char*>(data), static_cast<qsizetype>(bytes));
+  ++stream->record.writes;
   stream->unread += bytes;
   Answer([stream] { stream->unread = 0; });
   return 0;

@@ -8,6 +8,7 @@
 // One client loop at a time watches it.
 
 #include <QByteArray>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,10 +24,11 @@ namespace koratsu::testing {
 
 class FakePulseServer : public platform::PulseCalls {
  public:
-  // What a stream takes before the server asks for more. Odd, so a whole
-  // number of frames only of 8-bit mono: a client must cut its writes to
-  // whole frames itself, as libpulse refuses part of a frame.
-  static constexpr size_t kBuffer = 4095;
+  // The most a stream's buffer may hold, as both servers grant at most.
+  static constexpr size_t kLargestBuffer = 4 * 1024 * 1024;
+  // A stream asking for the server's default buffer is granted about this
+  // much, as whole frames.
+  static constexpr int kDefaultBufferMilliseconds = 250;
 
   // The requests a server can hang at.
   enum class Step { kConnect, kOpen, kWrite, kDrain };
@@ -36,7 +38,9 @@ class FakePulseServer : public platform::PulseCalls {
     platform::StreamFormat format;
     bool namedDevice = false;  // the client named an output when it connected
     std::string sink;          // where it plays now: empty until it does
+    size_t buffer = 0;         // what the server granted it, in bytes
     QByteArray heard;          // every byte written to it
+    int writes = 0;
   };
 
   FakePulseServer();
@@ -54,21 +58,31 @@ class FakePulseServer : public platform::PulseCalls {
   void SetDefaultSink(std::string sink);
   // Hangs as the next request of `step` comes, before answering it.
   void HangAt(Step step);
+  // The client's library gives up on every request not yet answered, as
+  // after its reply timeout: a connection connecting fails, a stream
+  // opening fails (its connection stays), a drain ends. The server knows
+  // nothing of it, and still makes a stream once it answers.
+  void ReplyTimeout();
+  // The largest buffer the server grants a stream from now on.
+  void SetLargestBuffer(size_t bytes);
   // Every stream sounding now plays to its end: it drains once it has
   // been given its last byte.
   void PlayOut();
 
   // What happened, in order: "connect N" and "lost N" of connections,
   // "open N", "play N" (ready), "drain N" (asked for), "stop N" (by the
-  // client), "drained N", "failed N" of streams.
+  // client), "drained N", "failed N", "timed out N" (given up on by the
+  // client) and "made N" (by the server, after the client gave up) of
+  // streams.
   std::vector<std::string> Events() const;
   std::vector<StreamRecord> Streams() const;
   std::vector<std::string> ConnectionsNamingAServer() const;
   int LiveConnections() const;  // connections not let go
-  int LiveStreams() const;      // streams not let go, or let go but still on the server
+  int LiveStreams() const;      // streams not let go, or still on the server
   int LiveOperations() const;   // operations not let go
   int Playing() const;          // streams ready on an output, not stopped
   std::set<std::thread::id> Threads() const;  // every call's thread
+  clockid_t LastCallersCpuClock() const;      // the CPU time of the last call's thread
   std::vector<std::string> Misuses() const;   // calls the real library would refuse or crash on
 
   // The seam.
@@ -79,7 +93,7 @@ class FakePulseServer : public platform::PulseCalls {
   void ContextDisconnect(pa_context* context) override;
   void ContextUnref(pa_context* context) override;
   pa_stream* StreamNew(pa_context* context, const char* name, const platform::StreamFormat& format) override;
-  int StreamConnectPlayback(pa_stream* stream, const char* device, pa_stream_flags_t flags) override;
+  int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t target, pa_stream_flags_t flags) override;
   pa_stream_state_t StreamState(pa_stream* stream) override;
   size_t StreamWritableSize(pa_stream* stream) override;
   int StreamWrite(pa_stream* stream, const void* data, size_t bytes) override;
@@ -118,6 +132,7 @@ class FakePulseServer : public platform::PulseCalls {
   bool up_ = true;
   bool hung_ = false;
   std::optional<Step> hangAt_;
+  size_t largestBuffer_ = kLargestBuffer;
   std::string sink_ = "speakers";
   std::vector<std::function<void()>> due_;
   std::vector<std::function<void()>> held_;
@@ -128,6 +143,7 @@ class FakePulseServer : public platform::PulseCalls {
   std::vector<std::string> namedServers_;
   std::vector<std::string> misuses_;
   std::set<std::thread::id> threads_;
+  clockid_t lastCallersClock_ = CLOCK_THREAD_CPUTIME_ID;
 };
 
 }  // namespace koratsu::testing

@@ -109,10 +109,6 @@ void FakePulseServer::ReplyTimeout() {
       stream->state = PA_STREAM_FAILED;
       events_.push_back("timed out " + Name(*stream));
     }
-    if (stream->drain && stream->drain->state == PA_OPERATION_RUNNING) {
-      stream->context->error = PA_ERR_TIMEOUT;
-      stream->drain->state = PA_OPERATION_DONE;
-    }
   }
 }
 

@@ -58,10 +58,10 @@ class FakePulseServer : public platform::PulseCalls {
   void SetDefaultSink(std::string sink);
   // Hangs as the next request of `step` comes, before answering it.
   void HangAt(Step step);
-  // The client's library gives up on every request not yet answered, as
-  // after its reply timeout: a connection connecting fails, a stream
-  // opening fails (its connection stays), a drain ends. The server knows
-  // nothing of it, and still makes a stream once it answers.
+  // The client's library gives up on every connection and stream the
+  // server has not answered, as after its reply timeout: a connection
+  // connecting fails, a stream opening fails (its connection stays). The
+  // server knows nothing of it, and still makes the stream once it answers.
   void ReplyTimeout();
   // The largest buffer the server grants a stream from now on.
   void SetLargestBuffer(size_t bytes);

@@ -113,7 +113,9 @@ TEST_F(SoundPlayerThreadTest, OnlyTheTwoEffectsPlayAndNeverWithTheSettingSilent)
 
 TEST_F(SoundPlayerThreadTest, ThePlayerEndsAtOnceWithTheServerHungAndLetsEverythingGoOnItsThread) {
   Player().Play(0);
-  ASSERT_TRUE(WaitFor([&] { return server.Playing() == 1; }));
+  // Sounding once the channel has written it: until then, a stream the
+  // server has made ready can still be taken over by the next effect.
+  ASSERT_TRUE(WaitFor([&] { return Heard() == std::vector<QByteArray>{Samples("Sound/Gold.wav")}; }));
   // Hung as the next effect opens: neither the effect sounding nor the one
   // opening ever hears from it again.
   server.SetHung(true);

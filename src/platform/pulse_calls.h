@@ -34,9 +34,10 @@ class PulseCalls {
   virtual void ContextUnref(pa_context* context) = 0;
 
   virtual pa_stream* StreamNew(pa_context* context, const char* name, const StreamFormat& format) = 0;
-  // `target` is the buffer the stream asks for, in bytes ((uint32_t)-1 for
-  // the server's default); the server grants what it allows of it.
-  virtual int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t target,
+  // `length` is the buffer the stream asks for and `start` the bytes written
+  // that start its playback ((uint32_t)-1 for the server's default); the
+  // server grants what it allows of them.
+  virtual int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t length, uint32_t start,
                                     pa_stream_flags_t flags) = 0;
   virtual pa_stream_state_t StreamState(pa_stream* stream) = 0;
   virtual size_t StreamWritableSize(pa_stream* stream) = 0;

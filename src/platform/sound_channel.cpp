@@ -16,6 +16,27 @@ StreamFormat FormatOf(const WavClip& clip) {
 // this is handed over in parts as the server asks for them.
 constexpr size_t kLargestBuffer = 4 * 1024 * 1024;
 
+// What a stream asks of the server, in bytes.
+struct BufferRequest {
+  uint32_t length;  // the buffer
+  uint32_t start;   // written, they start playback
+};
+
+// Any effect of a stream's format may take the stream over while it opens:
+// its buffer holds the longest of them, and it starts once the shortest is
+// written, so that whichever ends up on it starts with its one write.
+BufferRequest RequestFor(const std::vector<std::optional<WavClip>>& clips, const StreamFormat& format) {
+  size_t longest = 0;
+  size_t shortest = kLargestBuffer;
+  for (const auto& clip : clips) {
+    if (!clip || FormatOf(*clip) != format) continue;
+    const auto bytes = static_cast<size_t>(clip->samples.size());
+    longest = std::max(longest, bytes);
+    shortest = std::min(shortest, bytes);
+  }
+  return {static_cast<uint32_t>(std::min(longest, kLargestBuffer)), static_cast<uint32_t>(shortest)};
+}
+
 }  // namespace
 
 SoundChannel::SoundChannel(PulseCalls& pulse, pa_mainloop_api* loop, std::vector<std::optional<WavClip>> clips,
@@ -140,11 +161,11 @@ void SoundChannel::OpenStream() {
   }
   opening_ = Stream{stream, effect};
   // No output is named: the server plays it on its default output, and moves
-  // it when the desktop's default changes. Its buffer holds the whole effect,
-  // which is handed over in one write once the stream is ready: a sound
-  // thread late to the server's next request cannot break it.
-  const auto target = static_cast<uint32_t>(std::min(static_cast<size_t>(clip.samples.size()), kLargestBuffer));
-  if (pulse_.StreamConnectPlayback(stream, nullptr, target, PA_STREAM_NOFLAGS) < 0) {
+  // it when the desktop's default changes. The effect is handed over whole in
+  // one write once the stream is ready: a sound thread late to the server's
+  // next request cannot break it.
+  const BufferRequest buffer = RequestFor(clips_, FormatOf(clip));
+  if (pulse_.StreamConnectPlayback(stream, nullptr, buffer.length, buffer.start, PA_STREAM_NOFLAGS) < 0) {
     const int error = pulse_.ContextErrno(context_);
     Drop(opening_);
     Report(error);

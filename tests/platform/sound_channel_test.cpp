@@ -3,6 +3,8 @@
 #include <pulse/mainloop.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,7 @@ TEST_F(SoundChannelTest, EachEffectPlaysWholeOnTheServersDefaultOutputAndIsLetGo
     // Handed over whole as the stream is ready, the effect never waits on
     // the sound thread to be on time for the server's next request.
     EXPECT_EQ(stream.writes, 1) << "stream " << stream.id << " was written in parts";
+    EXPECT_EQ(stream.startedBy, "write") << "stream " << stream.id;
     EXPECT_FALSE(stream.namedDevice) << "stream " << stream.id << " named its output: the server cannot move it";
     EXPECT_EQ(stream.sink, "speakers");
     EXPECT_EQ(stream.format, (platform::StreamFormat{PA_SAMPLE_S16LE, static_cast<uint32_t>(clips[kind]->rate),
@@ -123,6 +126,27 @@ TEST_F(SoundChannelTest, ANewEffectCutsTheOneSoundingOnlyOnceItCanSound) {
   EXPECT_EQ(server.Events(), (std::vector<std::string>{"connect 1", "open 1", "play 1", "drain 1", "open 2", "play 2",
                                                        "stop 1", "drain 2"}));
   EXPECT_EQ(Finished().heard, clips[0]->samples);
+}
+
+// A stream opens for one effect and may sound another of its format, longer
+// or shorter, asked for while it opened.
+TEST_F(SoundChannelTest, AnEffectThatTakesOverAStreamStillOpeningIsHandedOverWholeAndStartsWithItsWrite) {
+  Play(0);
+  Finished();
+  for (auto [opened, taking] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    const size_t streams = server.Streams().size();
+    server.SetHung(true);
+    Play(opened);
+    Play(taking);
+    server.SetHung(false);
+    Settle();
+    const FakePulseServer::StreamRecord stream = Finished();
+    ASSERT_EQ(server.Streams().size(), streams + 1) << "effect " << taking << " did not take the stream over";
+    EXPECT_EQ(stream.heard, clips[taking]->samples) << "effect " << taking;
+    EXPECT_EQ(stream.writes, 1) << "effect " << taking << " was written in parts";
+    // Not held until its drain: the start is no later than on a stream of its own.
+    EXPECT_EQ(stream.startedBy, "write") << "effect " << taking;
+  }
 }
 
 // libpulse cannot disconnect a stream before the server has answered it, and
@@ -256,6 +280,33 @@ TEST_F(SoundChannelTest, AStreamTheLibraryGivesUpOnEndsItsConnectionSoNothingOfI
   EXPECT_EQ(server.LiveStreams(), 0);
   ASSERT_FALSE(reports.empty());
   EXPECT_NE(reports[0].find("Timeout"), std::string::npos) << reports[0];
+}
+
+// The effect that connects anew is the latest one asked for, not an older
+// one of another format whose stream was opening.
+TEST_F(SoundChannelTest, TheLatestEffectConnectsAnewWhenAnotherFormatsStreamOpeningIsLost) {
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"the server restarted", [&] {
+         server.SetUp(false);
+         server.SetUp(true);
+       }},
+      {"the library gave up on the stream", [&] { server.ReplyTimeout(); }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    Play(0);
+    Finished();
+    server.SetHung(true);
+    Play(1);
+    Play(2);
+    const int connects = Count("connect");
+    lose();
+    Settle();
+    server.SetHung(false);
+    Settle();
+    EXPECT_EQ(Count("connect") - connects, 1) << loss;
+    EXPECT_EQ(Finished().heard, clips[2]->samples) << loss;
+    EXPECT_EQ(server.LiveStreams(), 0) << loss;
+  }
 }
 
 TEST_F(SoundChannelTest, WithoutAnOutputNothingPlaysUntilOneIsThere) {

@@ -361,7 +361,7 @@ pa_stream* FakePulseServer::StreamNew(pa_context* handle, const char*, const pla
   return HandleOf<pa_stream>(&stream);
 }
 
-int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device, uint32_t target,
+int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device, uint32_t length, uint32_t start,
                                            pa_stream_flags_t) {
   std::lock_guard lock(mutex_);
   Stream* stream = Of(handle, "connect playback");
@@ -372,10 +372,10 @@ int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device
   stream->record.namedDevice = device != nullptr;
   const platform::StreamFormat& format = stream->record.format;
   const size_t frame = pa_sample_size_of_format(format.sample) * format.channels;
-  const size_t asked = target != static_cast<uint32_t>(-1)
-                           ? target
-                           : format.rate * kDefaultBufferMilliseconds / 1000 * frame;
+  const uint32_t serverDefault = static_cast<uint32_t>(-1);
+  const size_t asked = length != serverDefault ? length : format.rate * kDefaultBufferMilliseconds / 1000 * frame;
   stream->record.buffer = std::min(asked, largestBuffer_);
+  stream->record.start = std::min(start != serverDefault ? size_t{start} : stream->record.buffer, stream->record.buffer);
   stream->state = PA_STREAM_CREATING;
   events_.push_back("open " + Name(*stream));
   HangIf(Step::kOpen);
@@ -426,6 +426,8 @@ int FakePulseServer::StreamWrite(pa_stream* handle, const void* data, size_t byt
   HangIf(Step::kWrite);
   stream->record.heard.append(static_cast<const char*>(data), static_cast<qsizetype>(bytes));
   ++stream->record.writes;
+  if (stream->record.startedBy.empty() && static_cast<size_t>(stream->record.heard.size()) >= stream->record.start)
+    stream->record.startedBy = "write";
   stream->unread += bytes;
   Answer([stream] { stream->unread = 0; });
   return 0;
@@ -438,6 +440,7 @@ pa_operation* FakePulseServer::StreamDrain(pa_stream* handle) {
   operations_.push_back(std::make_unique<Operation>());
   stream->drain = operations_.back().get();
   events_.push_back("drain " + Name(*stream));
+  if (stream->record.startedBy.empty()) stream->record.startedBy = "drain";
   HangIf(Step::kDrain);
   if (stream->toTheEnd) Answer([this, stream] { Drained(*stream); });
   return HandleOf<pa_operation>(stream->drain);

@@ -27,7 +27,7 @@ class FakePulseServer : public platform::PulseCalls {
   // The most a stream's buffer may hold, as both servers grant at most.
   static constexpr size_t kLargestBuffer = 4 * 1024 * 1024;
   // A stream asking for the server's default buffer is granted about this
-  // much, as whole frames.
+  // much, as whole frames; it starts once its buffer is full, or drained.
   static constexpr int kDefaultBufferMilliseconds = 250;
 
   // The requests a server can hang at.
@@ -39,6 +39,8 @@ class FakePulseServer : public platform::PulseCalls {
     bool namedDevice = false;  // the client named an output when it connected
     std::string sink;          // where it plays now: empty until it does
     size_t buffer = 0;         // what the server granted it, in bytes
+    size_t start = 0;          // the bytes written that start its playback, as granted
+    std::string startedBy;     // "write" or "drain" (which starts it short of them); empty until it starts
     QByteArray heard;          // every byte written to it
     int writes = 0;
   };
@@ -93,7 +95,8 @@ class FakePulseServer : public platform::PulseCalls {
   void ContextDisconnect(pa_context* context) override;
   void ContextUnref(pa_context* context) override;
   pa_stream* StreamNew(pa_context* context, const char* name, const platform::StreamFormat& format) override;
-  int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t target, pa_stream_flags_t flags) override;
+  int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t length, uint32_t start,
+                            pa_stream_flags_t flags) override;
   pa_stream_state_t StreamState(pa_stream* stream) override;
   size_t StreamWritableSize(pa_stream* stream) override;
   int StreamWrite(pa_stream* stream, const void* data, size_t bytes) override;

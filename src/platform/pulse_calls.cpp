@@ -22,9 +22,8 @@ class SystemPulseCalls : public PulseCalls {
   int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t length, uint32_t start,
                             pa_stream_flags_t flags) override {
     // Playback starts once `start` bytes are written, even where the server
-    // rounds the buffer up; the rest as the server likes it (-1).
-    const uint32_t serverDefault = static_cast<uint32_t>(-1);
-    const pa_buffer_attr buffer{serverDefault, length, start, serverDefault, serverDefault};
+    // rounds the buffer up; the rest as the server likes it.
+    const pa_buffer_attr buffer{kServerDefault, length, start, kServerDefault, kServerDefault};
     return pa_stream_connect_playback(stream, device, &buffer, flags, nullptr, nullptr);
   }
   pa_stream_state_t StreamState(pa_stream* stream) override { return pa_stream_get_state(stream); }

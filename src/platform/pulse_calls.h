@@ -22,6 +22,9 @@ struct StreamFormat {
   bool operator==(const StreamFormat&) const = default;
 };
 
+// A buffer size left to the server.
+inline constexpr uint32_t kServerDefault = static_cast<uint32_t>(-1);
+
 class PulseCalls {
  public:
   virtual ~PulseCalls() = default;
@@ -35,8 +38,8 @@ class PulseCalls {
 
   virtual pa_stream* StreamNew(pa_context* context, const char* name, const StreamFormat& format) = 0;
   // `length` is the buffer the stream asks for and `start` the bytes written
-  // that start its playback ((uint32_t)-1 for the server's default); the
-  // server grants what it allows of them.
+  // that start its playback, either of them kServerDefault; the server grants
+  // what it allows of them.
   virtual int StreamConnectPlayback(pa_stream* stream, const char* device, uint32_t length, uint32_t start,
                                     pa_stream_flags_t flags) = 0;
   virtual pa_stream_state_t StreamState(pa_stream* stream) = 0;

@@ -18,8 +18,8 @@ constexpr size_t kLargestBuffer = 4 * 1024 * 1024;
 
 // What a stream asks of the server, in bytes.
 struct BufferRequest {
-  uint32_t length;  // the buffer
-  uint32_t start;   // written, they start playback
+  uint32_t length;  // its buffer
+  uint32_t start;   // how much written starts its playback
 };
 
 // Any effect of a stream's format may take the stream over while it opens:

@@ -372,10 +372,11 @@ int FakePulseServer::StreamConnectPlayback(pa_stream* handle, const char* device
   stream->record.namedDevice = device != nullptr;
   const platform::StreamFormat& format = stream->record.format;
   const size_t frame = pa_sample_size_of_format(format.sample) * format.channels;
-  const uint32_t serverDefault = static_cast<uint32_t>(-1);
-  const size_t asked = length != serverDefault ? length : format.rate * kDefaultBufferMilliseconds / 1000 * frame;
+  const size_t asked =
+      length != platform::kServerDefault ? length : format.rate * kDefaultBufferMilliseconds / 1000 * frame;
   stream->record.buffer = std::min(asked, largestBuffer_);
-  stream->record.start = std::min(start != serverDefault ? size_t{start} : stream->record.buffer, stream->record.buffer);
+  stream->record.start = std::min(start != platform::kServerDefault ? size_t{start} : stream->record.buffer,
+                                  stream->record.buffer);
   stream->state = PA_STREAM_CREATING;
   events_.push_back("open " + Name(*stream));
   HangIf(Step::kOpen);
